@@ -1,0 +1,138 @@
+#include "engine/app/Application.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/InputInjector.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/SdlInputMapper.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+constexpr float kWallClockFrame = 1.0f / 60.0f;
+
+class Platform {
+ public:
+  ~Platform() {
+    if (window_) SDL_DestroyWindow(window_);
+    if (initialised_) SDL_Quit();
+  }
+
+  // Opens the window; on failure returns false with one line in `error`.
+  bool Open(bool headless, std::string& error) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Asked first, so that the video back ends do not print their own complaints.
+    if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+      error = "no display";
+      return false;
+    }
+#endif
+    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error = SDL_GetError();
+      return false;
+    }
+    initialised_ = true;
+    // Without a display SDL quietly falls back to an invisible driver; a windowed run would then
+    // go on unseen, so it is refused instead.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!headless && (driver == "offscreen" || driver == "dummy")) {
+      error = "no display";
+      return false;
+    }
+    const Uint32 flags = headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow("Tiny Tasks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                               kWindowHeight, flags);
+    if (!window_) {
+      error = SDL_GetError();
+      return false;
+    }
+    return true;
+  }
+
+  SDL_Window* window() const { return window_; }
+
+ private:
+  bool initialised_ = false;
+  SDL_Window* window_ = nullptr;
+};
+
+// Headless runs are stepped by a steady 1/60 s (as fast as they go); a window paces itself to
+// 60 frames per second and steps by the wall clock.
+float NextWallClockDelta(bool headless, Uint64& last) {
+  if (headless) return kWallClockFrame;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double sinceLast = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+  if (sinceLast < kWallClockFrame) SDL_Delay(static_cast<Uint32>((kWallClockFrame - sinceLast) * 1000.0));
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const float elapsed = static_cast<float>(static_cast<double>(now - last) / frequency);
+  last = now;
+  return elapsed;
+}
+
+}  // namespace
+
+int RunApplication(const CommandLine& options, const GameSetup& game) {
+  Platform platform;
+  std::string error;
+  if (!platform.Open(options.headless, error)) {
+    std::fprintf(stderr,
+                 "tinytasks: can't open a window (%s); run headless with: tinytasks --headless\n",
+                 error.c_str());
+    return 0;
+  }
+
+  RuntimeConfig config;
+  config.dataDirectory = options.dataDirectory;
+  Runtime runtime(config);
+  runtime.log.OpenFile((std::filesystem::path(options.dataDirectory) / "tinytasks.log").string());
+  if (game.install) game.install(runtime, options);
+
+  std::optional<InputScript> script;
+  if (!options.inputScript.empty()) {
+    script = InputScript::Load(options.inputScript);
+    if (!script) return 1;
+  }
+  InputInjector injector(runtime.input);
+  SdlInputMapper mapper(injector, runtime.config().screenWidth, runtime.config().screenHeight);
+
+  const std::string firstScene = options.startScene.empty() ? game.firstScene : options.startScene;
+  if (!runtime.scenes.LoadScene(firstScene)) return 1;
+  runtime.scenes.PerformPendingLoad();
+
+  const bool fixedStep = options.fixedDeltaTime > 0.0f;
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) runtime.RequestQuit();
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        runtime.SetApplicationFocus(true);
+      }
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        runtime.SetApplicationFocus(false);
+      }
+      mapper.Handle(event);
+    }
+    if (runtime.quitRequested()) break;
+    if (script) {
+      script->Feed(injector, runtime.time.unscaledTime, [](Vector3 world) { return Vector2(world.x, world.y); });
+    }
+
+    runtime.Step(fixedStep ? options.fixedDeltaTime : NextWallClockDelta(options.headless, last));
+  }
+  if (!options.screenshotPath.empty()) {
+    LogWarning("--screenshot: this build has no renderer yet; no picture written");
+  }
+  return 0;
+}
+
+}  // namespace engine

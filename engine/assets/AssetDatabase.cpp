@@ -1,0 +1,94 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/DataAsset.h"
+#include "engine/core/Log.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace engine {
+
+namespace {
+std::unordered_map<std::type_index, AssetLoader>& Loaders() {
+  static std::unordered_map<std::type_index, AssetLoader> loaders;
+  return loaders;
+}
+
+std::shared_ptr<Asset> LoadTextAsset(AssetDatabase& assets, const std::string& path) {
+  auto text = assets.ReadText(path);
+  if (!text) return nullptr;
+  auto asset = std::make_shared<TextAsset>();
+  asset->text = std::move(*text);
+  return asset;
+}
+
+[[maybe_unused]] const bool textLoaderRegistered = [] {
+  AssetDatabase::RegisterLoader(typeid(TextAsset), LoadTextAsset);
+  return true;
+}();
+}  // namespace
+
+AssetDatabase::AssetDatabase(std::string rootDirectory) : root_(std::move(rootDirectory)) {}
+
+void AssetDatabase::RegisterLoader(std::type_index type, AssetLoader loader) {
+  Loaders()[type] = std::move(loader);
+}
+
+std::optional<std::string> AssetDatabase::FilePath(std::string_view assetPath) const {
+  const std::filesystem::path relative(assetPath);
+  bool climbs = false;
+  for (const auto& part : relative) climbs = climbs || part == "..";
+  if (assetPath.empty() || relative.is_absolute() || climbs) {
+    LogError("Asset path '" + std::string(assetPath) +
+             "' is refused: use a path inside assets/ without '..'");
+    return std::nullopt;
+  }
+  return (std::filesystem::path(root_) / relative).string();
+}
+
+bool AssetDatabase::Exists(std::string_view assetPath) const {
+  const std::filesystem::path relative(assetPath);
+  for (const auto& part : relative) {
+    if (part == "..") return false;
+  }
+  if (assetPath.empty() || relative.is_absolute()) return false;
+  std::error_code error;
+  return std::filesystem::is_regular_file(std::filesystem::path(root_) / relative, error);
+}
+
+std::optional<std::string> AssetDatabase::ReadText(std::string_view assetPath) const {
+  auto file = FilePath(assetPath);
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) {
+    LogError("Asset file not found: " + *file);
+    return std::nullopt;
+  }
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
+std::shared_ptr<Asset> AssetDatabase::Load(std::string_view assetPath, std::type_index type) {
+  const std::string key(assetPath);
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  auto loader = Loaders().find(type);
+  if (loader == Loaders().end()) {
+    // Data-asset types share one loader: the file names its type.
+    const TypeInfo* registered = TypeRegistry::Global().Find(type);
+    if (registered && registered->createDataAsset) loader = Loaders().find(typeid(DataAsset));
+  }
+  if (loader == Loaders().end()) {
+    LogError("No loader for the asset type of '" + key + "'");
+    return nullptr;
+  }
+  std::shared_ptr<Asset> asset = loader->second(*this, key);
+  if (!asset) return nullptr;
+  asset->SetPath(key);
+  cache_[key] = asset;
+  return asset;
+}
+
+}  // namespace engine

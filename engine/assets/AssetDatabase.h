@@ -1,0 +1,54 @@
+#pragma once
+// AssetDatabase: loads assets by path relative to assets/ ("sprites/doll/doll.svg",
+// "prefabs/fish.json", "data/LevelDatabase.json") and caches them, so the same path gives the same
+// asset (and for a prefab, the same template). Paths that leave the assets directory are refused.
+// Loaders are registered per asset type during static initialisation.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/assets/Asset.h"
+
+namespace engine {
+
+class AssetDatabase;
+
+// A text file loaded as an asset (language files, tables).
+class TextAsset : public Asset {
+ public:
+  std::string text;
+};
+
+using AssetLoader = std::function<std::shared_ptr<Asset>(AssetDatabase& assets, const std::string& path)>;
+
+class AssetDatabase {
+ public:
+  explicit AssetDatabase(std::string rootDirectory);
+
+  const std::string& rootDirectory() const { return root_; }
+  // The file path of an asset path; nullopt (and an error) for a path that is absolute, empty or
+  // climbs out with "..".
+  std::optional<std::string> FilePath(std::string_view assetPath) const;
+  bool Exists(std::string_view assetPath) const;
+  // The whole file; nullopt (and an error naming the file) when it cannot be read.
+  std::optional<std::string> ReadText(std::string_view assetPath) const;
+
+  // Cached load; null (after an error) when the file is missing, malformed or of another type.
+  std::shared_ptr<Asset> Load(std::string_view assetPath, std::type_index type);
+  template <class T>
+  std::shared_ptr<T> Load(std::string_view assetPath) {
+    return std::dynamic_pointer_cast<T>(Load(assetPath, typeid(T)));
+  }
+
+  static void RegisterLoader(std::type_index type, AssetLoader loader);
+
+ private:
+  std::string root_;
+  std::unordered_map<std::string, std::shared_ptr<Asset>> cache_;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace engine {
+
+void Behaviour::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  Runtime::Current().lifecycle.RefreshEnabled(*this);
+}
+
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+
+Coroutine Behaviour::StartCoroutine(Routine routine) {
+  if (!gameObject().activeInHierarchy() || IsDestroyPending()) {
+    LogError("Coroutine couldn't be started because the game object '" + gameObject().name() +
+             "' is inactive!");
+    return {};
+  }
+  return Runtime::Current().scheduler.Start(*this, std::move(routine));
+}
+
+void Behaviour::StopCoroutine(Coroutine coroutine) { Runtime::Current().scheduler.Stop(coroutine); }
+void Behaviour::StopAllCoroutines() { Runtime::Current().scheduler.StopAll(*this); }
+
+void Behaviour::Invoke(std::string_view methodName, float delaySeconds) {
+  Runtime::Current().scheduler.Invoke(*this, methodName, delaySeconds, 0.0f);
+}
+
+void Behaviour::InvokeRepeating(std::string_view methodName, float delaySeconds, float repeatSeconds) {
+  if (repeatSeconds <= 0.0f) {
+    LogError("InvokeRepeating of " + std::string(methodName) +
+             ": the repeat rate must be above 0; it is called once");
+  }
+  Runtime::Current().scheduler.Invoke(*this, methodName, delaySeconds, repeatSeconds);
+}
+
+void Behaviour::CancelInvoke() { Runtime::Current().scheduler.CancelInvoke(*this, ""); }
+void Behaviour::CancelInvoke(std::string_view methodName) {
+  Runtime::Current().scheduler.CancelInvoke(*this, methodName);
+}
+bool Behaviour::IsInvoking() const { return Runtime::Current().scheduler.IsInvoking(*this, ""); }
+bool Behaviour::IsInvoking(std::string_view methodName) const {
+  return Runtime::Current().scheduler.IsInvoking(*this, methodName);
+}
+
+namespace {
+[[maybe_unused]] const auto componentType = RegisterType<Component>("Component");
+[[maybe_unused]] const auto behaviourType =
+    RegisterType<Behaviour>("Behaviour").Base<Component>().Property("enabled", &Behaviour::enabled, &Behaviour::SetEnabled);
+}  // namespace
+
+}  // namespace engine

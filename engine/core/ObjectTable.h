@@ -1,0 +1,42 @@
+#pragma once
+// The table of live Objects of one Runtime: slots with generations, so that a handle to a
+// destroyed object reads as empty instead of dangling (the idea of Box2D's ids).
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class ObjectTable {
+ public:
+  ObjectTable();
+  ~ObjectTable();
+
+  // Takes ownership and gives the object its handle.
+  template <class T>
+  T* Adopt(std::unique_ptr<T> object) {
+    T* raw = object.get();
+    Insert(std::unique_ptr<Object>(std::move(object)));
+    return raw;
+  }
+
+  Object* Resolve(ObjectHandle handle) const;
+  void MarkDestroyPending(Object& object) { object.destroyPending_ = true; }
+  // Deletes the object now; its handle reads empty from here on.
+  void Erase(Object& object);
+  size_t LiveCount() const { return liveCount_; }
+
+ private:
+  struct Slot {
+    std::unique_ptr<Object> object;
+    uint32_t generation = 1;
+  };
+  void Insert(std::unique_ptr<Object> object);
+
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+  size_t liveCount_ = 0;
+};
+
+}  // namespace engine

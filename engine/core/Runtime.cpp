@@ -1,0 +1,137 @@
+#include "engine/core/Runtime.h"
+
+#include <cassert>
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+namespace {
+Runtime* currentRuntime = nullptr;
+
+std::string PrefsPathIn(const std::string& dataDirectory) {
+  if (dataDirectory.empty()) return {};
+  std::error_code error;
+  std::filesystem::create_directories(dataDirectory, error);
+  return (std::filesystem::path(dataDirectory) / "prefs.sqlite").string();
+}
+
+// The logger must be current before the members that may log while they are built.
+Logger& MakeCurrent(Logger& log, bool echo) {
+  log.SetEcho(echo);
+  Logger::SetCurrent(&log);
+  return log;
+}
+}  // namespace
+
+Object* ResolveHandle(ObjectHandle handle) {
+  return currentRuntime ? currentRuntime->objects.Resolve(handle) : nullptr;
+}
+
+Runtime::Runtime(RuntimeConfig config)
+    : config_(std::move(config)),
+      previous_(std::exchange(currentRuntime, this)),
+      log(),
+      random((MakeCurrent(log, config_.echoLog), config_.randomSeed)),
+      input(config_.screenWidth, config_.screenHeight),
+      prefs(PrefsPathIn(config_.dataDirectory)),
+      assets(config_.assetsDirectory),
+      scheduler(time),
+      lifecycle(scheduler),
+      scenes(*this, config_.assetsDirectory + "/scenes") {
+  layers.LoadFrom(config_.assetsDirectory + "/config/layers.json");
+}
+
+Runtime::~Runtime() {
+  scenes.UnloadAll();
+  Logger::SetCurrent(previous_ ? &previous_->log : nullptr);
+  currentRuntime = previous_;
+}
+
+Runtime& Runtime::Current() {
+  assert(currentRuntime && "no Runtime is running");
+  return *currentRuntime;
+}
+
+Runtime* Runtime::TryCurrent() { return currentRuntime; }
+
+void Runtime::Step(float unscaledDeltaSeconds) {
+  const float unscaled = std::min(std::max(unscaledDeltaSeconds, 0.0f), time.maximumDeltaTime);
+  time.frameCount += 1;
+  time.unscaledDeltaTime = unscaled;
+  time.deltaTime = unscaled * time.timeScale;
+  time.unscaledTime += unscaled;
+  time.realtimeSinceStartup += unscaledDeltaSeconds;
+  time.time += time.deltaTime;
+
+  input.BeginFrame();                                             // 1
+  lifecycle.RunPendingStarts();                                   // 2
+  RunFixedSteps();                                                // 3
+  for (auto& module : modules) module->DispatchPointer();         // 4
+  lifecycle.RunPendingStarts();
+  lifecycle.RunUpdate();
+  scheduler.RunDue();                                             // 5
+  for (auto& module : modules) module->AdvanceTweens();           // 6
+  lifecycle.RunLateUpdate();                                      // 7
+  for (auto& module : modules) module->LateAdvance();
+  DeliverMainLoopCallbacks();                                     // 8
+  for (auto& module : modules) module->Render();                  // 9
+  RunDueDestroys();                                               // 10
+  lifecycle.Compact();
+  scenes.PerformPendingLoad();
+}
+
+void Runtime::RunFixedSteps() {
+  fixedAccumulator_ += time.deltaTime;
+  const float frameDelta = time.deltaTime;
+  // A small tolerance keeps a frame of exactly fixedDeltaTime from missing its step to rounding.
+  while (time.fixedDeltaTime > 0.0f && fixedAccumulator_ + 1e-7 >= time.fixedDeltaTime) {
+    fixedAccumulator_ -= time.fixedDeltaTime;
+    time.fixedTime += time.fixedDeltaTime;
+    time.inFixedTimeStep = true;
+    time.deltaTime = time.fixedDeltaTime;
+    lifecycle.RunFixedUpdate();
+    for (auto& module : modules) module->FixedStep(time.fixedDeltaTime);
+    scheduler.RunFixedStep();
+    time.inFixedTimeStep = false;
+    time.deltaTime = frameDelta;
+  }
+}
+
+void Runtime::PostToMainLoop(std::function<void()> callback) {
+  posted_.push_back(Posted{time.frameCount, std::move(callback)});
+}
+
+void Runtime::DeliverMainLoopCallbacks() {
+  // Only callbacks posted in earlier frames: a callback never runs inside the frame of its call.
+  std::vector<Posted> due;
+  std::erase_if(posted_, [&](Posted& posted) {
+    if (posted.frame >= time.frameCount) return false;
+    due.push_back(std::move(posted));
+    return true;
+  });
+  for (auto& posted : due) posted.callback();
+}
+
+void Runtime::RunDueDestroys() {
+  std::vector<Ref<Object>> due;
+  std::erase_if(pendingDestroys_, [&](const PendingDestroy& pending) {
+    if (pending.due > time.time + 1e-6) return false;
+    due.push_back(pending.target);
+    return true;
+  });
+  for (const Ref<Object>& target : due) {
+    Object* object = target.Get();
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+      lifecycle.DestroyTree(*gameObject);
+    } else if (auto* component = dynamic_cast<Component*>(object)) {
+      lifecycle.DestroyComponent(*component);
+    }
+  }
+}
+
+void Runtime::SetApplicationFocus(bool hasFocus) { lifecycle.BroadcastApplicationFocus(hasFocus); }
+void Runtime::SetApplicationPause(bool paused) { lifecycle.BroadcastApplicationPause(paused); }
+
+}  // namespace engine

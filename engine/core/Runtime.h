@@ -1,0 +1,128 @@
+#pragma once
+// Runtime: one run of the engine. It owns the log, the object table, time, the scheduler,
+// input, prefs, assets, scenes and the modules, and steps the frame. Tests make one per test;
+// the program makes one. While it exists it is the current Runtime, which the free functions
+// below (Time(), Input(), Prefs() ...) and Ref<T> use.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/LayerNames.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Module.h"
+#include "engine/core/ObjectTable.h"
+#include "engine/core/RandomSource.h"
+#include "engine/input/InputState.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PrefsStore.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/TimeState.h"
+
+namespace engine {
+
+struct RuntimeConfig {
+  std::string assetsDirectory = TINYTASKS_SOURCE_DIR "/assets";
+  // Where the prefs database lives ("prefs.sqlite"); empty keeps prefs in memory.
+  std::string dataDirectory;
+  uint64_t randomSeed = 0x5eed;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  bool echoLog = true;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeConfig config = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();
+  static Runtime* TryCurrent();
+
+  // One frame of `unscaledDeltaSeconds` (docs/architecture.md has the order of its steps).
+  void Step(float unscaledDeltaSeconds);
+
+  template <class M, class... Args>
+  M& AddModule(Args&&... args) {
+    auto module = std::make_unique<M>(std::forward<Args>(args)...);
+    M& added = *module;
+    modules.push_back(std::move(module));
+    return added;
+  }
+  template <class M>
+  M* FindModule() const {
+    for (const auto& module : modules) {
+      if (auto* found = dynamic_cast<M*>(module.get())) return found;
+    }
+    return nullptr;
+  }
+
+  // Runs `callback` at step 8 of a later frame (never inside the current one): how SDK
+  // callbacks reach the game loop.
+  void PostToMainLoop(std::function<void()> callback);
+
+  // Application focus and pause, as the platform reports them.
+  void SetApplicationFocus(bool hasFocus);
+  void SetApplicationPause(bool paused);
+
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  const RuntimeConfig& config() const { return config_; }
+
+ private:
+  RuntimeConfig config_;
+  Runtime* previous_ = nullptr;
+
+ public:
+  // The services, in construction order. Members are destroyed in reverse, so the objects go
+  // before the modules and services their destructors may use.
+  Logger log;
+  LayerNames layers;
+  TimeState time;
+  RandomSource random;
+  InputState input;
+  PrefsStore prefs;
+  AssetDatabase assets;
+  std::vector<std::unique_ptr<Module>> modules;
+  ObjectTable objects;
+  Scheduler scheduler;
+  Lifecycle lifecycle;
+  SceneManager scenes;
+
+ private:
+  friend void Destroy(Object* object, float delaySeconds);
+  void RunFixedSteps();
+  void DeliverMainLoopCallbacks();
+  void RunDueDestroys();
+
+  struct Posted {
+    int frame;
+    std::function<void()> callback;
+  };
+  std::vector<Posted> posted_;
+  struct PendingDestroy {
+    Ref<Object> target;
+    double due;
+  };
+  std::vector<PendingDestroy> pendingDestroys_;
+  double fixedAccumulator_ = 0.0;
+  bool quitRequested_ = false;
+};
+
+// The services of the current Runtime, as the game's code reads them.
+inline TimeState& Time() { return Runtime::Current().time; }
+inline InputState& Input() { return Runtime::Current().input; }
+inline PrefsStore& Prefs() { return Runtime::Current().prefs; }
+inline RandomSource& Random() { return Runtime::Current().random; }
+inline SceneManager& Scenes() { return Runtime::Current().scenes; }
+inline AssetDatabase& Assets() { return Runtime::Current().assets; }
+inline LayerNames& Layers() { return Runtime::Current().layers; }
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// TestRuntime: a headless Runtime for one test. It loads the real scenes and assets, steps
+// frames with exact deltas, feeds pointer input through the real path, and records the log and
+// the prefs writes. Each test gets its own data directory (removed afterwards).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/InputInjector.h"
+
+namespace engine::testing {
+
+class TestRuntime {
+ public:
+  struct Options {
+    std::string assetsDirectory = TINYTASKS_SOURCE_DIR "/assets";
+    bool echoLog = false;
+    uint64_t randomSeed = 1;
+  };
+
+  TestRuntime();
+  explicit TestRuntime(Options options);
+  ~TestRuntime();
+  TestRuntime(const TestRuntime&) = delete;
+  TestRuntime& operator=(const TestRuntime&) = delete;
+
+  Runtime& runtime() { return *runtime_; }
+  InputInjector& input() { return injector_; }
+  const std::string& dataDirectory() const { return dataDirectory_; }
+
+  static constexpr float kFrame = 1.0f / 60.0f;
+  void Step(float deltaSeconds = kFrame);
+  void StepFrames(int frames, float deltaSeconds = kFrame);
+  // Steps whole frames of `deltaSeconds` until `seconds` of unscaled time have passed.
+  void StepSeconds(double seconds, float deltaSeconds = kFrame);
+
+  // Requests the scene and performs the switch at once (as the end of a frame would).
+  bool LoadScene(std::string_view name);
+
+  const std::vector<LogEntry>& log() const { return log_; }
+  bool Logged(std::string_view text) const;
+  int CountLogged(std::string_view text) const;
+  std::vector<std::string> Errors() const;  // error-level messages
+  void ClearLog() { log_.clear(); }
+
+  const std::vector<std::string>& prefsWrites() const { return prefsWrites_; }
+
+ private:
+  std::string dataDirectory_;
+  std::unique_ptr<Runtime> runtime_;
+  InputInjector injector_;
+  std::vector<LogEntry> log_;
+  std::vector<std::string> prefsWrites_;
+};
+
+}  // namespace engine::testing
