@@ -56,7 +56,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (Component* component : components_) {
-      if (auto* match = dynamic_cast<T*>(component); match && !component->IsDestroyPending()) return match;
+      if (auto* match = dynamic_cast<T*>(component)) return match;
     }
     return nullptr;
   }
@@ -64,7 +64,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (Component* component : components_) {
-      if (auto* match = dynamic_cast<T*>(component); match && !component->IsDestroyPending()) found.push_back(match);
+      if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
     }
     return found;
   }

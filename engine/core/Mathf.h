@@ -3,7 +3,7 @@
 // name says radians (Sin, Cos, Tan and the inverse functions work in radians).
 //
 // Min, Max, Abs and Clamp have float and int overloads; a call mixing the two (Max(0, speed))
-// is ambiguous on purpose: write the literal as a float.
+// is ambiguous and does not compile: write the literal as a float (Max(0.0f, speed)).
 #include <cmath>
 #include <limits>
 

@@ -39,9 +39,11 @@ Quaternion Quaternion::Euler(float x, float y, float z) {
 Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
   const Vector3 unit = axis.normalized();
   if (unit.sqrMagnitude() == 0.0f) return identity();
-  const float half = degrees * Mathf::Deg2Rad * 0.5f;
-  const float s = std::sin(half);
-  return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
+  // The exact remainder keeps a turn a hair short of 360 as precise as the small negative
+  // angle it is (359.995 becomes -0.005 before any rounding).
+  const double half = std::remainder(degrees, 360.0f) * (3.14159265358979323846 / 360.0);
+  const float s = static_cast<float>(std::sin(half));
+  return {unit.x * s, unit.y * s, unit.z * s, static_cast<float>(std::cos(half))};
 }
 
 Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {

@@ -41,6 +41,7 @@ Runtime::Runtime(RuntimeConfig config)
       lifecycle(scheduler),
       scenes(*this, config_.assetsDirectory + "/scenes") {
   layers.LoadFrom(config_.assetsDirectory + "/config/layers.json");
+  modules = CreateRegisteredModules(*this);
 }
 
 Runtime::~Runtime() {

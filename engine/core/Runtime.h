@@ -15,6 +15,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Module.h"
+#include "engine/core/ModuleRegistry.h"
 #include "engine/core/ObjectTable.h"
 #include "engine/core/RandomSource.h"
 #include "engine/input/InputState.h"
@@ -33,6 +34,11 @@ struct RuntimeConfig {
   int screenWidth = 1080;
   int screenHeight = 1920;
   bool echoLog = true;
+  // The program sets these; tests keep the defaults (no window, no sound device, nothing drawn).
+  bool useWindow = false;       // a real window (else the offscreen driver when drawing)
+  bool drawFrames = false;      // render with SDL (else the null backend)
+  bool useAudioDevice = false;
+  std::string servicesFile;     // --services
 };
 
 class Runtime {

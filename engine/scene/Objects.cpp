@@ -25,7 +25,7 @@ GameObject* CopyTree(const GameObject& source, CloneMap& map, std::vector<Compon
   copied.push_back(&copy->transform());
 
   for (const Component* component : source.components()) {
-    if (component == &source.transform() || component->IsDestroyPending()) continue;
+    if (component == &source.transform()) continue;
     const TypeInfo* type = component->typeInfo();
     if (!type || !type->createComponent) {
       LogError("Instantiate: a component of '" + source.name() +
@@ -38,7 +38,6 @@ GameObject* CopyTree(const GameObject& source, CloneMap& map, std::vector<Compon
     copied.push_back(componentCopy);
   }
   for (const Transform* child : source.transform().children()) {
-    if (child->gameObject().IsDestroyPending()) continue;
     GameObject* childCopy = CopyTree(child->gameObject(), map, copied);
     childCopy->transform().SetParent(&copy->transform(), false);
   }
@@ -113,7 +112,6 @@ void DontDestroyOnLoad(GameObject& object) { Runtime::Current().scenes.MoveToPer
 
 namespace {
 bool VisitTree(GameObject& object, bool includeInactive, const std::function<bool(GameObject&)>& visit) {
-  if (object.IsDestroyPending()) return true;
   if (!includeInactive && !object.activeInHierarchy()) return true;
   if (!visit(object)) return false;
   for (Transform* child : object.transform().children()) {

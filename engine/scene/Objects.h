@@ -29,6 +29,7 @@ T* Instantiate(const T& original, Transform* parent = nullptr) {
 }
 
 // Deferred to the end of the frame (or the first frame end after `delaySeconds` of scaled time).
+// Until then the object can still be found and read, but it gets no more hooks.
 void Destroy(Object* object, float delaySeconds = 0.0f);
 void DestroyImmediate(Object* object);
 void DontDestroyOnLoad(GameObject& object);

@@ -16,9 +16,12 @@ constexpr std::string_view kMemoryOnly = "; prefs live in memory only and are lo
 // never replay a log that belongs to the damaged one. Returns the new path, or "" and `error`.
 std::string SetAside(const std::string& path, std::string& error) {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const std::string aside =
-      path + ".damaged-" +
-      std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+  const std::string stamp =
+      path + ".damaged-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+  // Two files set aside within one second must not overwrite each other.
+  std::string aside = stamp;
+  std::error_code exists;
+  for (int copy = 2; std::filesystem::exists(aside, exists); ++copy) aside = stamp + "-" + std::to_string(copy);
   for (const std::string suffix : {"", "-wal", "-shm"}) {
     std::error_code code;
     if (!suffix.empty() && !std::filesystem::exists(path + suffix, code)) continue;

@@ -29,7 +29,7 @@ TEST_F(ObjectModelTest, ARefReadsEmptyOnlyOnceTheDestroyTakesEffectAtTheEndOfThe
   Destroy(object);
   EXPECT_TRUE(objectRef);
   EXPECT_TRUE(object->IsDestroyPending());
-  EXPECT_EQ(Find("Doomed"), nullptr);  // lookups already skip it
+  EXPECT_EQ(Find("Doomed"), object);  // still there until the end of the frame
   test.Step();
   EXPECT_FALSE(objectRef);
   EXPECT_FALSE(behaviourRef);
@@ -53,8 +53,8 @@ TEST_F(ObjectModelTest, DestroyingAComponentLeavesTheObject) {
   GameObject* object = GameObject::Create("A");
   object->AddComponent<JournalBehaviour>();
   Destroy(object->GetComponent<JournalBehaviour>());
-  EXPECT_EQ(object->GetComponent<JournalBehaviour>(), nullptr);
   test.Step();
+  EXPECT_EQ(object->GetComponent<JournalBehaviour>(), nullptr);
   EXPECT_THAT(Journal(), ElementsAre("A.Awake", "A.OnEnable", "A.OnDisable", "A.OnDestroy"));
   EXPECT_EQ(object->components().size(), 1u);
   DestroyImmediate(&object->transform());

@@ -12,14 +12,14 @@ using math_test::SameRotation;
 Quaternion Negated(const Quaternion& q) { return {-q.x, -q.y, -q.z, -q.w}; }
 
 TEST(QuaternionEuler, ScreenAxisAnglesReadBackAsSet) {
-  // Angles with no reduction read back to float precision; the rest within the 360 rounding.
+  // Whole turns are taken off exactly, so every angle reads back to float precision.
   const float angles[] = {0.0f,   0.001f,  1.0f,   30.0f,   45.0f,    89.9f,   90.0f,  135.0f,
                           179.99f, 180.0f, 180.01f, 270.0f, 359.0f,   359.99f, -0.001f, -0.005f,
                           -30.0f, -90.0f,  360.0f, 400.0f,  720.5f,   -359.5f, 359.995f};
   for (const float z : angles) {
     const Vector3 euler = Quaternion::Euler(0.0f, 0.0f, z).eulerAngles();
     const float expected = Mathf::EulerReadback(z);
-    const float tolerance = Mathf::Abs(expected) < 0.01f ? 2e-6f : 2e-3f;
+    const float tolerance = 2e-6f * Mathf::Max(1.0f, Mathf::Abs(expected));
     EXPECT_NEAR(euler.z, expected, tolerance) << "z " << z;
     EXPECT_NEAR(euler.x, 0.0f, 1e-6f) << "z " << z;
     EXPECT_NEAR(euler.y, 0.0f, 1e-6f) << "z " << z;
@@ -151,7 +151,7 @@ TEST(QuaternionInterpolate, SlerpTakesTheShortWay) {
   EXPECT_TRUE(SameRotation(Quaternion::Lerp(Quaternion::identity(), quarter, 0.5f), Quaternion::Euler(0, 0, 45)));
   EXPECT_TRUE(SameRotation(Quaternion::Lerp(Quaternion::identity(), quarter, -1.0f), Quaternion::identity()));
   const Quaternion near = Quaternion::Euler(0, 0, 0.01f);
-  EXPECT_TRUE(SameRotation(Quaternion::Slerp(Quaternion::identity(), near, 0.5f), Quaternion::Euler(0, 0, 0.005f), 1e-7f));
+  EXPECT_NEAR(Quaternion::Slerp(Quaternion::identity(), near, 0.5f).eulerAngles().z, 0.005f, 1e-6f);
 }
 
 TEST(QuaternionInterpolate, RotateTowardsStepsByDegrees) {

@@ -1,0 +1,30 @@
+#pragma once
+// Every engine module registers a factory here from its own .cpp, with its place in the frame:
+// the Runtime builds all of them, in this order, when it starts. Modules added later run their
+// stages after the earlier ones (for pointer events, the UI goes before the world's colliders).
+#include <functional>
+#include <memory>
+
+#include "engine/core/Module.h"
+
+namespace engine {
+
+class Runtime;
+
+enum class ModuleOrder {
+  Audio = 100,
+  Ui = 200,        // UI pointer events first: a UI hit keeps the press from the world
+  Physics = 300,   // physics step and collider pointer hooks
+  Tweens = 400,
+  Animation = 500, // animators, skeletons, particles, video
+  Services = 600,  // SDK stand-ins
+  Render = 900,
+};
+
+using ModuleFactory = std::function<std::unique_ptr<Module>(Runtime& runtime)>;
+
+void RegisterModule(ModuleOrder order, ModuleFactory factory);
+// Builds every registered module for `runtime`, in order.
+std::vector<std::unique_ptr<Module>> CreateRegisteredModules(Runtime& runtime);
+
+}  // namespace engine
