@@ -10,24 +10,25 @@
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/SdlInputMapper.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderModule.h"
 
 namespace engine {
 
 namespace {
 
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 960;
 constexpr float kWallClockFrame = 1.0f / 60.0f;
 
+// SDL's video and events for the program's life. The window itself belongs to the renderer
+// (engine/render), which opens it once the Runtime exists.
 class Platform {
  public:
   ~Platform() {
-    if (window_) SDL_DestroyWindow(window_);
     if (initialised_) SDL_Quit();
   }
 
-  // Opens the window; on failure returns false with one line in `error`.
-  bool Open(bool headless, std::string& error) {
+  // On failure returns false with one line in `error`.
+  bool Start(bool headless, std::string& error) {
 #if defined(__linux__) && !defined(__ANDROID__)
     // Asked first, so that the video back ends do not print their own complaints.
     if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -48,21 +49,11 @@ class Platform {
       error = "no display";
       return false;
     }
-    const Uint32 flags = headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    window_ = SDL_CreateWindow("Tiny Tasks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                               kWindowHeight, flags);
-    if (!window_) {
-      error = SDL_GetError();
-      return false;
-    }
     return true;
   }
 
-  SDL_Window* window() const { return window_; }
-
  private:
   bool initialised_ = false;
-  SDL_Window* window_ = nullptr;
 };
 
 // Headless runs are stepped by a steady 1/60 s (as fast as they go); a window paces itself to
@@ -81,20 +72,26 @@ float NextWallClockDelta(bool headless, Uint64& last) {
 }  // namespace
 
 int RunApplication(const CommandLine& options, const GameSetup& game) {
-  Platform platform;
-  std::string error;
-  if (!platform.Open(options.headless, error)) {
-    std::fprintf(stderr,
-                 "tinytasks: can't open a window (%s); run headless with: tinytasks --headless\n",
+  const auto cannotOpen = [](const std::string& error) {
+    std::fprintf(stderr, "tinytasks: can't open a window (%s); run headless with: tinytasks --headless\n",
                  error.c_str());
     return 0;
-  }
+  };
+  Platform platform;
+  std::string error;
+  if (!platform.Start(options.headless, error)) return cannotOpen(error);
 
   RuntimeConfig config;
   config.dataDirectory = options.dataDirectory;
+  config.servicesFile = options.servicesFile;
+  config.useWindow = !options.headless;
+  config.drawFrames = true;
+  config.useAudioDevice = !options.headless;
   Runtime runtime(config);
   runtime.log.OpenFile((std::filesystem::path(options.dataDirectory) / "tinytasks.log").string());
   if (game.install) game.install(runtime, options);
+  RenderModule& rendering = Rendering();
+  if (!rendering.Open(error)) return cannotOpen(error);
 
   std::optional<InputScript> script;
   if (!options.inputScript.empty()) {
@@ -103,6 +100,13 @@ int RunApplication(const CommandLine& options, const GameSetup& game) {
   }
   InputInjector injector(runtime.input);
   SdlInputMapper mapper(injector, runtime.config().screenWidth, runtime.config().screenHeight);
+  const Vector2 windowSize = rendering.windowSize();
+  mapper.SetWindowSize(static_cast<int>(windowSize.x), static_cast<int>(windowSize.y));
+  // Scripted world points go through the main camera of the moment they are due.
+  const InputScript::WorldToScreen worldToScreen = [](Vector3 world) {
+    const Camera* camera = Camera::main();
+    return camera ? Vector2(camera->WorldToScreenPoint(world)) : Vector2(world.x, world.y);
+  };
 
   const std::string firstScene = options.startScene.empty() ? game.firstScene : options.startScene;
   if (!runtime.scenes.LoadScene(firstScene)) return 1;
@@ -124,14 +128,12 @@ int RunApplication(const CommandLine& options, const GameSetup& game) {
     }
     if (runtime.quitRequested()) break;
     if (script) {
-      script->Feed(injector, runtime.time.unscaledTime, [](Vector3 world) { return Vector2(world.x, world.y); });
+      script->Feed(injector, runtime.time.unscaledTime, worldToScreen);
     }
 
     runtime.Step(fixedStep ? options.fixedDeltaTime : NextWallClockDelta(options.headless, last));
   }
-  if (!options.screenshotPath.empty()) {
-    LogWarning("--screenshot: this build has no renderer yet; no picture written");
-  }
+  if (!options.screenshotPath.empty() && !rendering.SaveScreenshot(options.screenshotPath)) return 1;
   return 0;
 }
 

@@ -73,7 +73,9 @@ std::optional<std::string> AssetDatabase::ReadText(std::string_view assetPath) c
 
 std::shared_ptr<Asset> AssetDatabase::Load(std::string_view assetPath, std::type_index type) {
   const std::string key(assetPath);
-  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  // Per path and type: one file may serve as several assets (an image as a Sprite and as its Texture2D).
+  const std::string cacheKey = key + '\n' + type.name();
+  if (auto it = cache_.find(cacheKey); it != cache_.end()) return it->second;
   auto loader = Loaders().find(type);
   if (loader == Loaders().end()) {
     // Data-asset types share one loader: the file names its type.
@@ -87,7 +89,7 @@ std::shared_ptr<Asset> AssetDatabase::Load(std::string_view assetPath, std::type
   std::shared_ptr<Asset> asset = loader->second(*this, key);
   if (!asset) return nullptr;
   asset->SetPath(key);
-  cache_[key] = asset;
+  cache_[cacheKey] = asset;
   return asset;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // AssetDatabase: loads assets by path relative to assets/ ("sprites/doll/doll.svg",
-// "prefabs/fish.json", "data/LevelDatabase.json") and caches them, so the same path gives the same
-// asset (and for a prefab, the same template). Paths that leave the assets directory are refused.
+// "prefabs/fish.json", "data/LevelDatabase.json") and caches them, so the same path and type give
+// the same asset (and for a prefab, the same template); one file may be loaded as several types
+// (an image as a Sprite and as a Texture2D). Paths that leave the assets directory are refused.
 // Loaders are registered per asset type during static initialisation.
 #include <functional>
 #include <memory>

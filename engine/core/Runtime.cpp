@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 Runtime* currentRuntime = nullptr;
 
-std::string PrefsPathIn(const std::string& dataDirectory) {
-  if (dataDirectory.empty()) return {};
+std::string PrefsPathIn(const std::string& dataDirectory, bool onDisk) {
+  if (dataDirectory.empty() || !onDisk) return {};
   std::error_code error;
   std::filesystem::create_directories(dataDirectory, error);
   return (std::filesystem::path(dataDirectory) / "prefs.sqlite").string();
@@ -35,7 +35,7 @@ Runtime::Runtime(RuntimeConfig config)
       log(),
       random((MakeCurrent(log, config_.echoLog), config_.randomSeed)),
       input(config_.screenWidth, config_.screenHeight),
-      prefs(PrefsPathIn(config_.dataDirectory)),
+      prefs(PrefsPathIn(config_.dataDirectory, config_.prefsOnDisk)),
       assets(config_.assetsDirectory),
       scheduler(time),
       lifecycle(scheduler),

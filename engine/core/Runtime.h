@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/LayerNames.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -28,8 +29,10 @@ namespace engine {
 
 struct RuntimeConfig {
   std::string assetsDirectory = TINYTASKS_SOURCE_DIR "/assets";
-  // Where the prefs database lives ("prefs.sqlite"); empty keeps prefs in memory.
+  // Where the prefs database ("prefs.sqlite"), the log and the events file live.
   std::string dataDirectory;
+  // False keeps prefs in memory (most tests: a durable file costs several disk flushes).
+  bool prefsOnDisk = true;
   uint64_t randomSeed = 0x5eed;
   int screenWidth = 1080;
   int screenHeight = 1920;
@@ -96,6 +99,7 @@ class Runtime {
   InputState input;
   PrefsStore prefs;
   AssetDatabase assets;
+  InstanceRegistry instances;
   std::vector<std::unique_ptr<Module>> modules;
   ObjectTable objects;
   Scheduler scheduler;
@@ -130,5 +134,6 @@ inline RandomSource& Random() { return Runtime::Current().random; }
 inline SceneManager& Scenes() { return Runtime::Current().scenes; }
 inline AssetDatabase& Assets() { return Runtime::Current().assets; }
 inline LayerNames& Layers() { return Runtime::Current().layers; }
+inline InstanceRegistry& Instances() { return Runtime::Current().instances; }
 
 }  // namespace engine

@@ -173,6 +173,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                           parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
     eulerHintValid_ = eulerHintValid_ && !parent;
   }
+  OnParentChanged(worldPositionStays);
   NotifyChanged();
   if (!gameObject().IsDestroyPending()) Runtime::Current().lifecycle.RefreshActivation(gameObject());
 }
@@ -243,6 +244,7 @@ void Transform::DetachChildren() {
 }
 
 void Transform::NotifyChanged() {
+  ++poseVersion_;
   OnTransformChanged();
   for (Transform* child : children_) child->NotifyChanged();
 }

@@ -80,6 +80,13 @@ class Transform : public Component {
   // Called when the world pose may have changed (here or in a parent); RectTransform and
   // physics bodies listen through this.
   virtual void OnTransformChanged() {}
+  // Called by SetParent once the new parent is in place, before the change is notified; a
+  // RectTransform re-derives its placement here (anchored values are kept unless the world pose
+  // is).
+  virtual void OnParentChanged(bool /*worldPositionStays*/) {}
+  // Grows by one on every change of the world pose (here or in a parent) and of the hierarchy,
+  // so a cache of the pose (a physics body) can tell cheaply whether it is stale.
+  uint32_t poseVersion() const { return poseVersion_; }
 
  private:
   friend class GameObject;
@@ -95,6 +102,7 @@ class Transform : public Component {
   bool eulerHintValid_ = false;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint32_t poseVersion_ = 0;
 };
 
 }  // namespace engine

@@ -124,7 +124,7 @@ template <>
 void FloatArrayCodec<Color>::Read(const nlohmann::json& value, Color& field, FieldReader& reader) {
   if (value.is_string()) {
     if (auto color = Color::FromHtml(value.get<std::string>())) field = *color;
-    else reader.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    else reader.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\" (or \"#RGB\", \"#RGBA\")");
     return;
   }
   float v[4] = {0, 0, 0, 1};

@@ -18,6 +18,7 @@ RuntimeConfig ConfigFor(const TestRuntime::Options& options, const std::string& 
   config.dataDirectory = dataDirectory;
   config.randomSeed = options.randomSeed;
   config.echoLog = options.echoLog;
+  config.prefsOnDisk = options.prefsOnDisk;
   return config;
 }
 }  // namespace
@@ -25,7 +26,8 @@ RuntimeConfig ConfigFor(const TestRuntime::Options& options, const std::string& 
 TestRuntime::TestRuntime() : TestRuntime(Options{}) {}
 
 TestRuntime::TestRuntime(Options options)
-    : dataDirectory_(MakeTemporaryDirectory()),
+    : ownsDataDirectory_(options.dataDirectory.empty()),
+      dataDirectory_(ownsDataDirectory_ ? MakeTemporaryDirectory() : options.dataDirectory),
       runtime_(std::make_unique<Runtime>(ConfigFor(options, dataDirectory_))),
       injector_(runtime_->input) {
   runtime_->log.AddSink([this](const LogEntry& entry) { log_.push_back(entry); });
@@ -35,7 +37,7 @@ TestRuntime::TestRuntime(Options options)
 TestRuntime::~TestRuntime() {
   runtime_.reset();
   std::error_code error;
-  if (!dataDirectory_.empty()) std::filesystem::remove_all(dataDirectory_, error);
+  if (ownsDataDirectory_ && !dataDirectory_.empty()) std::filesystem::remove_all(dataDirectory_, error);
 }
 
 void TestRuntime::Step(float deltaSeconds) { runtime_->Step(deltaSeconds); }

@@ -1,7 +1,8 @@
 #pragma once
 // TestRuntime: a headless Runtime for one test. It loads the real scenes and assets, steps
 // frames with exact deltas, feeds pointer input through the real path, and records the log and
-// the prefs writes. Each test gets its own data directory (removed afterwards).
+// the prefs writes. Each test gets its own data directory (removed afterwards) unless it names
+// one to reuse, and prefs in memory unless it asks for them on disk.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ class TestRuntime {
     std::string assetsDirectory = TINYTASKS_SOURCE_DIR "/assets";
     bool echoLog = false;
     uint64_t randomSeed = 1;
+    // Prefs in the test's data directory, for tests of what survives a restart; else in memory.
+    bool prefsOnDisk = false;
+    // A data directory to reuse (a "restart"); empty makes a fresh one for this test.
+    std::string dataDirectory;
   };
 
   TestRuntime();
@@ -48,6 +53,7 @@ class TestRuntime {
   const std::vector<std::string>& prefsWrites() const { return prefsWrites_; }
 
  private:
+  bool ownsDataDirectory_;
   std::string dataDirectory_;
   std::unique_ptr<Runtime> runtime_;
   InputInjector injector_;

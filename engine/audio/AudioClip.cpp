@@ -1,0 +1,24 @@
+#include "engine/audio/AudioClip.h"
+
+#include <cassert>
+
+#include "engine/audio/AudioFormat.h"
+
+namespace engine {
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, std::vector<float> samples) {
+  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), channels, std::move(samples)));
+}
+
+AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
+    : name_(std::move(name)), channels_(channels), data_(std::move(samples)) {
+  assert((channels_ == 1 || channels_ == 2) && "a clip is mono or stereo");
+  data_.resize(data_.size() - data_.size() % channels_);  // whole frames only
+  frames_ = static_cast<int64_t>(data_.size()) / channels_;
+}
+
+int AudioClip::frequency() const { return kMixerSampleRate; }
+
+float AudioClip::length() const { return static_cast<float>(frames_) / static_cast<float>(kMixerSampleRate); }
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// AudioClip: a sound held whole in memory as float samples (-1..1) at the mixer's rate
+// (AudioFormat.h), mono or stereo, interleaved. Loaded by path from a .wav file or from a .json
+// synthesis description (docs/audio.md); immutable once made and shared by every source that
+// plays it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+
+namespace engine {
+
+class AudioClip : public Asset {
+ public:
+  // `samples` holds whole frames of `channels` (1 or 2) values each.
+  static std::shared_ptr<AudioClip> Create(std::string name, int channels, std::vector<float> samples);
+
+  // The file name without its extension ("snap" for "audio/sfx/snap.json").
+  const std::string& name() const { return name_; }
+  int channels() const { return channels_; }
+  int frequency() const;           // sample frames per second
+  int64_t samples() const { return frames_; }  // sample frames (per channel)
+  float length() const;            // seconds
+  const std::vector<float>& data() const { return data_; }
+
+ private:
+  AudioClip(std::string name, int channels, std::vector<float> samples);
+
+  std::string name_;
+  int channels_;
+  int64_t frames_;
+  std::vector<float> data_;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/audio/AudioModule.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/audio/AudioFormat.h"
+#include "engine/audio/SdlAudioDevice.h"
+#include "engine/core/ModuleRegistry.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+namespace {
+[[maybe_unused]] const bool registered = [] {
+  RegisterModule(ModuleOrder::Audio, [](Runtime& runtime) {
+    return std::make_unique<AudioModule>(runtime.time, runtime.config().useAudioDevice);
+  });
+  return true;
+}();
+}  // namespace
+
+AudioModule::AudioModule(const TimeState& time, bool useDevice)
+    : vibrator(time), time_(time), device_(useDevice ? SdlAudioDevice::Open() : nullptr) {}
+
+AudioModule::~AudioModule() = default;
+
+void AudioModule::Render() { Advance(time_.unscaledDeltaTime); }
+
+void AudioModule::Advance(double seconds) {
+  clock_ += std::max(seconds, 0.0);
+  const int64_t due = std::llround(clock_ * kMixerSampleRate);
+  const int frames = static_cast<int>(due - mixedFrames_);
+  mixedFrames_ = due;
+  mix_.assign(static_cast<size_t>(frames) * kMixerChannels, 0.0f);
+  if (!pause) {
+    const float gain = std::clamp(masterVolume, 0.0f, 1.0f);
+    std::erase_if(sounding_, [&](const Ref<AudioSource>& ref) {
+      AudioSource* source = ref.Get();
+      return !source || !source->Mix(mix_.data(), frames, gain);
+    });
+    for (float& sample : mix_) sample = std::clamp(sample, -1.0f, 1.0f);
+  }
+  if (device_) device_->Submit(mix_.data(), frames);
+}
+
+void AudioModule::Track(AudioSource& source) { sounding_.emplace_back(&source); }
+
+AudioModule& Audio() {
+  AudioModule* audio = Runtime::Current().FindModule<AudioModule>();
+  assert(audio && "the audio module registers itself; is the engine library linked whole?");
+  return *audio;
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/render/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine::Graphics {
+
+namespace {
+std::string SizeText(const Texture& texture) {
+  return std::to_string(texture.width()) + "x" + std::to_string(texture.height());
+}
+
+Color Over(const Color& top, const Color& below) {
+  const float alpha = top.a + below.a * (1.0f - top.a);
+  if (alpha <= 0.0f) return Color::clear();
+  const auto channel = [&](float t, float b) { return (t * top.a + b * below.a * (1.0f - top.a)) / alpha; };
+  return Color(channel(top.r, below.r), channel(top.g, below.g), channel(top.b, below.b), alpha);
+}
+}  // namespace
+
+bool CopyTexture(const Texture& source, Texture& destination) {
+  if (source.width() != destination.width() || source.height() != destination.height()) {
+    LogError("Graphics.CopyTexture: the source is " + SizeText(source) + " and the destination " +
+             SizeText(destination) + "; copies need equal sizes (use Blit to scale)");
+    return false;
+  }
+  if (&source == &destination) return true;
+  if (source.format() == destination.format()) {
+    std::span<const uint8_t> from = source.GetRawTextureData();
+    std::memcpy(TextureWriter::Pixels(destination).data(), from.data(), from.size());
+  } else {
+    for (int y = 0; y < source.height(); ++y) {
+      for (int x = 0; x < source.width(); ++x) TextureWriter::StorePixel(destination, x, y, source.GetPixel(x, y));
+    }
+  }
+  TextureWriter::Changed(destination);
+  return true;
+}
+
+void Shade(const PixelShader& pixelShader, Texture& output) {
+  if (!pixelShader) return;
+  const float width = static_cast<float>(output.width());
+  const float height = static_cast<float>(output.height());
+  for (int y = 0; y < output.height(); ++y) {
+    const float v = (static_cast<float>(y) + 0.5f) / height;
+    for (int x = 0; x < output.width(); ++x) {
+      TextureWriter::StorePixel(output, x, y, pixelShader(Vector2((static_cast<float>(x) + 0.5f) / width, v)));
+    }
+  }
+  TextureWriter::Changed(output);
+}
+
+void Blit(const Texture& source, Texture& destination, const Material* material) {
+  const bool composites = material && material->shader().composite;
+  if (!composites && source.width() == destination.width() && source.height() == destination.height()) {
+    CopyTexture(source, destination);
+    return;
+  }
+  // Reading and writing one texture: shade from a snapshot.
+  const Texture* from = &source;
+  std::unique_ptr<RenderTexture> snapshot;
+  if (&source == &destination) {
+    snapshot = std::make_unique<RenderTexture>(source.width(), source.height(), source.format());
+    CopyTexture(source, *snapshot);
+    snapshot->filterMode = source.filterMode;
+    from = snapshot.get();
+  }
+  PixelShader pixelShader = composites ? material->shader().composite(*material, from)
+                                       : PixelShader([from](Vector2 uv) { return from->GetPixelBilinear(uv.x, uv.y); });
+  Shade(pixelShader, destination);
+}
+
+void DrawTexture(Texture& target, const Rect& texelRect, const Texture& texture, const Color& tint) {
+  if (texelRect.width <= 0.0f || texelRect.height <= 0.0f) return;
+  const int xBegin = std::max(0, static_cast<int>(std::ceil(texelRect.xMin() - 0.5f)));
+  const int xEnd = std::min(target.width(), static_cast<int>(std::ceil(texelRect.xMax() - 0.5f)));
+  const int yBegin = std::max(0, static_cast<int>(std::ceil(texelRect.yMin() - 0.5f)));
+  const int yEnd = std::min(target.height(), static_cast<int>(std::ceil(texelRect.yMax() - 0.5f)));
+  for (int y = yBegin; y < yEnd; ++y) {
+    const float v = (static_cast<float>(y) + 0.5f - texelRect.y) / texelRect.height;
+    for (int x = xBegin; x < xEnd; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f - texelRect.x) / texelRect.width;
+      const Color sample = (texture.filterMode == FilterMode::Point
+                                ? texture.GetPixel(static_cast<int>(u * texture.width()), static_cast<int>(v * texture.height()))
+                                : texture.GetPixelBilinear(u, v)) * tint;
+      TextureWriter::StorePixel(target, x, y, Over(sample, target.GetPixel(x, y)));
+    }
+  }
+  TextureWriter::Changed(target);
+}
+
+}  // namespace engine::Graphics

@@ -1,0 +1,12 @@
+#pragma once
+// What the last drawn frame cost, as both backends count it (tests and benchmarks read it).
+namespace engine {
+
+struct RenderStats {
+  int commands = 0;        // draw commands submitted
+  int batches = 0;         // draw calls after merging neighbours with the same texture and clip (0: null backend)
+  int textureUploads = 0;  // textures (re)uploaded because they were new or changed
+  int cachedTextures = 0;  // textures the backend keeps
+};
+
+}  // namespace engine

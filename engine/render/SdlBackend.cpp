@@ -1,0 +1,316 @@
+#include "engine/render/SdlBackend.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawTexture.h"
+#include "engine/render/ImageDecoding.h"
+#include "engine/render/RenderModule.h"
+
+namespace engine {
+
+namespace {
+constexpr int kIdleFramesBeforeRelease = 120;
+constexpr int kLargestScaleExponent = 3;  // SVGs rasterised at 1/8 .. 8 times their size
+constexpr int kLargestTextureSide = 4096;
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(channel) * 255.0f)); }
+SDL_Color ToSdlColor(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+void DestroyDeviceTexture(SDL_Texture*& texture) {
+  if (texture) SDL_DestroyTexture(texture);
+  texture = nullptr;
+}
+
+bool Intersect(const Rect& a, const Rect& b, Rect& out) {
+  const float xMin = std::max(a.xMin(), b.xMin());
+  const float yMin = std::max(a.yMin(), b.yMin());
+  const float xMax = std::min(a.xMax(), b.xMax());
+  const float yMax = std::min(a.yMax(), b.yMax());
+  if (xMax <= xMin || yMax <= yMin) return false;
+  out = Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+  return true;
+}
+}  // namespace
+
+bool SdlBackend::ClipRect::operator==(const ClipRect& other) const {
+  if (set != other.set) return false;
+  return !set || (rect.x == other.rect.x && rect.y == other.rect.y && rect.w == other.rect.w && rect.h == other.rect.h);
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, bool visible, int screenWidth,
+                                             int screenHeight, std::string& error) {
+  std::unique_ptr<SdlBackend> backend(new SdlBackend());
+  backend->screenWidth_ = screenWidth;
+  backend->screenHeight_ = screenHeight;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (!visible) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = SDL_GetError();
+      return nullptr;
+    }
+    backend->ownsVideo_ = true;
+  }
+  const Uint32 windowFlags = visible ? (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) : SDL_WINDOW_HIDDEN;
+  backend->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      settings.width, settings.height, windowFlags);
+  if (!backend->window_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  if (!settings.rendererDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, settings.rendererDriver.c_str());
+  Uint32 rendererFlags = SDL_RENDERER_SOFTWARE;
+  if (visible) rendererFlags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, rendererFlags);
+  if (!backend->renderer_ && visible) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!backend->renderer_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_RenderSetLogicalSize(backend->renderer_, screenWidth, screenHeight);
+  return backend;
+}
+
+SdlBackend::~SdlBackend() {
+  textures_.Clear([](DeviceTexture& device) { DestroyDeviceTexture(device.texture); });
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vector2 SdlBackend::windowSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return Vector2(static_cast<float>(width), static_cast<float>(height));
+}
+
+SDL_Rect SdlBackend::ToSdl(const Rect& screenRect) const {
+  const int left = static_cast<int>(std::lround(screenRect.xMin()));
+  const int right = static_cast<int>(std::lround(screenRect.xMax()));
+  const int top = static_cast<int>(std::lround(static_cast<float>(screenHeight_) - screenRect.yMax()));
+  const int bottom = static_cast<int>(std::lround(static_cast<float>(screenHeight_) - screenRect.yMin()));
+  return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+void SdlBackend::Draw(const FrameView& frame) {
+  ++frame_;
+  stats_ = RenderStats{};
+  stats_.commands = static_cast<int>(frame.list.commands().size());
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  const std::vector<const DrawCommand*> world = frame.list.Sorted(DrawSpace::World);
+  for (const CameraPass& camera : frame.cameras) {
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+      const SDL_Rect viewport = ToSdl(camera.view.pixelRect);
+      const SDL_Color background = ToSdlColor(camera.backgroundColor);
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+      SDL_RenderFillRect(renderer_, &viewport);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    const CameraView& view = camera.view;
+    for (const DrawCommand* command : world) {
+      if (!(camera.cullingMask & (1u << command->objectLayer))) continue;
+      Add(*command, frame.list, view.pixelRect, [&view](const Vector3& position, Vector3& screen) {
+        screen = view.WorldToScreenPoint(position);
+        return view.orthographic || screen.z > view.nearClipPlane;
+      });
+    }
+    Flush();
+  }
+  for (const DrawCommand* command : frame.list.Sorted(DrawSpace::Screen)) {
+    Add(*command, frame.list, std::nullopt, [](const Vector3& position, Vector3& screen) {
+      screen = position;
+      return true;
+    });
+  }
+  Flush();
+  textures_.Evict(frame_, kIdleFramesBeforeRelease, [](DeviceTexture& device) { DestroyDeviceTexture(device.texture); });
+  stats_.cachedTextures = textures_.size();
+}
+
+template <class Project>
+void SdlBackend::Add(const DrawCommand& command, const DrawList& list, const std::optional<Rect>& viewport,
+                     Project&& project) {
+  Rect clipArea(0.0f, 0.0f, static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
+  if (viewport && !Intersect(clipArea, *viewport, clipArea)) return;
+  if (command.state.clip && !Intersect(clipArea, *command.state.clip, clipArea)) return;
+  ClipRect clip{true, ToSdl(clipArea)};
+
+  const DrawVertex* vertices = list.vertices().data() + command.firstVertex;
+  projected_.resize(static_cast<size_t>(command.vertexCount));
+  inFront_.resize(static_cast<size_t>(command.vertexCount));
+  Vector2 low(1e30f, 1e30f), high(-1e30f, -1e30f), uvLow(1e30f, 1e30f), uvHigh(-1e30f, -1e30f);
+  for (int i = 0; i < command.vertexCount; ++i) {
+    inFront_[i] = project(vertices[i].position, projected_[i]);
+    low = Vector2::Min(low, Vector2(projected_[i]));
+    high = Vector2::Max(high, Vector2(projected_[i]));
+    uvLow = Vector2::Min(uvLow, vertices[i].uv);
+    uvHigh = Vector2::Max(uvHigh, vertices[i].uv);
+  }
+
+  const ResolvedTexture resolved = ResolveDrawTexture(command.state);
+  SDL_Texture* texture = nullptr;
+  if (resolved.texture) {
+    float drawnScale = 0.0f;
+    if (resolved.texture->svgSource()) {
+      float scaleX = 1.0f;
+      float scaleY = 1.0f;
+      SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+      const Vector2 texels((uvHigh.x - uvLow.x) * resolved.texture->width(), (uvHigh.y - uvLow.y) * resolved.texture->height());
+      if (texels.x > 0.0f && texels.y > 0.0f) {
+        drawnScale = std::max((high.x - low.x) * scaleX / texels.x, (high.y - low.y) * scaleY / texels.y);
+      }
+    }
+    texture = DeviceTextureFor(*resolved.texture, drawnScale);
+    if (!texture) return;
+  }
+  if (texture != batchTexture_ || !(clip == batchClip_)) Flush();
+  batchTexture_ = texture;
+  batchClip_ = clip;
+
+  const int base = static_cast<int>(batchVertices_.size());
+  for (int i = 0; i < command.vertexCount; ++i) {
+    const DrawVertex& vertex = vertices[i];
+    batchVertices_.push_back(SDL_Vertex{
+        SDL_FPoint{projected_[i].x, static_cast<float>(screenHeight_) - projected_[i].y},
+        ToSdlColor(vertex.color * resolved.tint), SDL_FPoint{vertex.uv.x, 1.0f - vertex.uv.y}});
+  }
+  const int* indices = list.indices().data() + command.firstIndex;
+  for (int i = 0; i + 2 < command.indexCount; i += 3) {
+    if (!inFront_[indices[i]] || !inFront_[indices[i + 1]] || !inFront_[indices[i + 2]]) continue;
+    batchIndices_.insert(batchIndices_.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
+  }
+}
+
+void SdlBackend::Flush() {
+  if (!batchIndices_.empty()) {
+    SDL_RenderSetClipRect(renderer_, batchClip_.set ? &batchClip_.rect : nullptr);
+    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    ++stats_.batches;
+  }
+  batchVertices_.clear();
+  batchIndices_.clear();
+}
+
+SDL_Texture* SdlBackend::DeviceTextureFor(const Texture& texture, float drawnScale) {
+  if (texture.width() == 0 || texture.height() == 0) return nullptr;
+  int exponent = 0;
+  if (texture.svgSource() && drawnScale > 0.0f) {
+    // A little slack so that a sprite drawn at about its own size is not rasterised twice as big.
+    exponent = std::clamp(static_cast<int>(std::ceil(std::log2(drawnScale) - 0.05f)), -kLargestScaleExponent,
+                          kLargestScaleExponent);
+    while (exponent > 0 && (std::max(texture.width(), texture.height()) << exponent) > kLargestTextureSide) --exponent;
+  }
+  auto [entry, stale] = textures_.Use(texture, exponent, frame_);
+  DeviceTexture& device = entry->payload;
+  if (stale || !device.texture) {
+    Upload(texture, exponent, device);
+    ++stats_.textureUploads;
+  }
+  if (device.texture && device.filter != texture.filterMode) {
+    SDL_SetTextureScaleMode(device.texture,
+                            texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    device.filter = texture.filterMode;
+  }
+  return device.texture;
+}
+
+void SdlBackend::Upload(const Texture& texture, int scaleExponent, DeviceTexture& device) {
+  SDL_Surface* raster = nullptr;
+  if (scaleExponent != 0) {
+    const float scale = std::ldexp(1.0f, scaleExponent);
+    const int width = std::max(1, static_cast<int>(std::lround(texture.width() * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(texture.height() * scale)));
+    if (SDL_Surface* svg = RasterizeSvg(*texture.svgSource(), width, height)) {
+      raster = SDL_ConvertSurfaceFormat(svg, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(svg);
+    }
+  }
+  int width = texture.width();
+  int height = texture.height();
+  const void* pixels = nullptr;
+  int pitch = 0;
+  if (raster) {
+    width = raster->w;
+    height = raster->h;
+    pixels = raster->pixels;
+    pitch = raster->pitch;
+  } else {
+    // Our rows run bottom to top, a device texture's top to bottom; R8 shows as red.
+    staging_.resize(static_cast<size_t>(width) * height * 4);
+    const std::span<const uint8_t> source = texture.GetRawTextureData();
+    const int bytes = BytesPerPixel(texture.format());
+    for (int row = 0; row < height; ++row) {
+      const uint8_t* from = source.data() + static_cast<size_t>(height - 1 - row) * width * bytes;
+      uint8_t* to = staging_.data() + static_cast<size_t>(row) * width * 4;
+      if (bytes == 4) {
+        std::memcpy(to, from, static_cast<size_t>(width) * 4);
+      } else {
+        for (int x = 0; x < width; ++x) {
+          to[x * 4] = from[x];
+          to[x * 4 + 1] = 0;
+          to[x * 4 + 2] = 0;
+          to[x * 4 + 3] = 255;
+        }
+      }
+    }
+    pixels = staging_.data();
+    pitch = width * 4;
+  }
+  if (!device.texture || device.width != width || device.height != height) {
+    DestroyDeviceTexture(device.texture);
+    device.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    device.width = width;
+    device.height = height;
+    if (device.texture) {
+      SDL_SetTextureBlendMode(device.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(device.texture,
+                              texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      device.filter = texture.filterMode;
+    } else {
+      LogError(std::string("Renderer: cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
+               " texture (" + SDL_GetError() + ")");
+    }
+  }
+  if (device.texture) SDL_UpdateTexture(device.texture, nullptr, pixels, pitch);
+  if (raster) SDL_FreeSurface(raster);
+}
+
+void SdlBackend::Present() { SDL_RenderPresent(renderer_); }
+
+bool SdlBackend::SavePng(const std::string& path) {
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  float scaleX = 1.0f;
+  float scaleY = 1.0f;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  const int width = static_cast<int>(std::lround(viewport.w * scaleX));
+  const int height = static_cast<int>(std::lround(viewport.h * scaleY));
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  bool written = picture && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch) == 0;
+  if (written) {
+    // The picture is what the window shows: opaque.
+    auto* bytes = static_cast<uint8_t*>(picture->pixels);
+    for (int row = 0; row < height; ++row) {
+      for (int x = 0; x < width; ++x) bytes[static_cast<size_t>(row) * picture->pitch + x * 4 + 3] = 255;
+    }
+    written = IMG_SavePNG(picture, path.c_str()) == 0;
+  }
+  if (!written) LogError("Screenshot '" + path + "' not written: " + SDL_GetError());
+  if (picture) SDL_FreeSurface(picture);
+  return written;
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/ModuleRegistry.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+namespace {
+[[maybe_unused]] const bool moduleRegistered = [] {
+  RegisterModule(ModuleOrder::Tweens,
+                 [](Runtime& runtime) { return std::make_unique<TweenManager>(runtime.time); });
+  return true;
+}();
+
+bool IsAncestorOrSelf(const TweenNode& candidate, const TweenNode& node) {
+  for (const TweenNode* at = &node; at; at = at->parent()) {
+    if (at == &candidate) return true;
+  }
+  return false;
+}
+}  // namespace
+
+TweenManager* TweenManager::Current() {
+  Runtime* runtime = Runtime::TryCurrent();
+  return runtime ? runtime->FindModule<TweenManager>() : nullptr;
+}
+
+TweenId TweenManager::Add(std::unique_ptr<TweenNode> node) {
+  uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(slots_.size());
+    slots_.push_back(Slot{});
+  }
+  slots_[index].node = node.get();
+  node->id_ = TweenId{index, slots_[index].generation};
+  const TweenId id = node->id_;
+  running_.push_back(std::move(node));
+  return id;
+}
+
+TweenNode* TweenManager::Find(TweenId id) const {
+  if (id.generation == 0 || id.index >= slots_.size()) return nullptr;
+  const Slot& slot = slots_[id.index];
+  return slot.generation == id.generation ? slot.node : nullptr;
+}
+
+std::unique_ptr<TweenNode> TweenManager::TakeForNesting(TweenNode& node, const TweenNode& into) {
+  if (node.parent_) {
+    LogWarning("This tween is in a sequence already: a tween can be nested only once");
+    return nullptr;
+  }
+  if (node.started_) {
+    LogWarning("This tween is running already: nest tweens in a sequence before their first update");
+    return nullptr;
+  }
+  if (IsAncestorOrSelf(node, into)) {
+    LogWarning("A sequence cannot contain itself");
+    return nullptr;
+  }
+  // Nesting usually takes the tween just made, so look from the newest.
+  for (auto it = running_.rbegin(); it != running_.rend(); ++it) {
+    if (it->get() == &node) return std::move(*it);
+  }
+  return nullptr;
+}
+
+void TweenManager::Kill(TweenNode& node, bool complete) {
+  if (node.killed_) return;
+  if (complete && !node.busy_ && !node.IsInfinite()) node.Goto(node.FullDuration(), true, true);
+  Release(node);
+}
+
+int TweenManager::KillAll(const Object& target, bool complete) {
+  int killed = 0;
+  // By index: a completion fired here may start new tweens, which are left alone.
+  const size_t count = running_.size();
+  for (size_t i = 0; i < count; ++i) {
+    TweenNode* node = running_[i].get();
+    if (!node || node->killed_ || node->settings.target.Get() != &target) continue;
+    Kill(*node, complete);
+    ++killed;
+  }
+  return killed;
+}
+
+size_t TweenManager::runningCount() const {
+  return static_cast<size_t>(std::count_if(running_.begin(), running_.end(),
+                                           [](const auto& node) { return node && !node->killed_; }));
+}
+
+void TweenManager::AdvanceTweens() {
+  const size_t count = running_.size();
+  for (size_t i = 0; i < count; ++i) {
+    TweenNode* node = running_[i].get();
+    if (!node || node->killed_) continue;
+    if (!node->TargetsAlive()) {
+      Release(*node);
+      continue;
+    }
+    if (!node->playing_) continue;
+    const float delta = node->settings.unscaledTime ? time_.unscaledDeltaTime : time_.deltaTime;
+    if (node->Advance(delta) && !node->killed_) Release(*node);
+  }
+  std::erase_if(running_, [](const auto& node) { return !node || node->killed_; });
+}
+
+void TweenManager::Release(TweenNode& node) {
+  node.killed_ = true;
+  if (node.id_.index < slots_.size() && slots_[node.id_.index].node == &node) {
+    Slot& slot = slots_[node.id_.index];
+    slot.node = nullptr;
+    if (++slot.generation == 0) slot.generation = 1;
+    freeSlots_.push_back(node.id_.index);
+  }
+  node.ForEachChild([this](TweenNode& child) { Release(child); });
+}
+
+}  // namespace engine

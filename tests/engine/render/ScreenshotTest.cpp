@@ -1,0 +1,196 @@
+// The picture itself: a headless run with the SDL renderer (offscreen video, software
+// renderer) draws a scene of overlapping sprites and canvas-space quads, and the screenshot has
+// the expected colours where draw order, alpha, layers, culling, clipping and canvases decide.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include <sys/wait.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine::testing {
+namespace {
+
+// A flat quad in logical screen pixels, as a canvas graphic submits it.
+class ScreenQuad : public Behaviour, public Drawable {
+ public:
+  Rect rect;
+  Color color;
+  SortKey key;
+  std::optional<Rect> clip;
+
+  void SubmitDraws(DrawList& list) override {
+    DrawState state;
+    state.space = DrawSpace::Screen;
+    state.key = key;
+    state.clip = clip;
+    list.AddQuad(state,
+                 {Vector3(rect.xMin(), rect.yMin()), Vector3(rect.xMax(), rect.yMin()), Vector3(rect.xMax(), rect.yMax()),
+                  Vector3(rect.xMin(), rect.yMax())},
+                 Rect(0, 0, 1, 1), color);
+  }
+};
+
+// The screenshot's pixels (RGBA), read back from the PNG.
+class Picture {
+ public:
+  explicit Picture(const std::string& path) {
+    if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Picture() {
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  bool loaded() const { return surface_ != nullptr; }
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  // At a point of the logical screen (origin bottom-left), scaled onto the picture.
+  Color32 AtScreen(float x, float y) const {
+    const int column = static_cast<int>(x * width() / 1080.0f);
+    const int row = static_cast<int>((1920.0f - y) * height() / 1920.0f);
+    const auto* pixel = static_cast<const uint8_t*>(surface_->pixels) + row * surface_->pitch + column * 4;
+    return Color32(pixel[0], pixel[1], pixel[2], pixel[3]);
+  }
+  // At a world point of the test scene's camera (100 pixels a unit, origin at the centre).
+  Color32 AtWorld(float x, float y) const { return AtScreen(540.0f + 100.0f * x, 960.0f + 100.0f * y); }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+::testing::AssertionResult Near(const Color32& actual, const Color32& expected) {
+  const auto close = [](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) <= 3; };
+  if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b)) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "got (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
+                                       << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", "
+                                       << int(expected.b) << ")";
+}
+
+class ScreenshotTest : public ::testing::Test {
+ protected:
+  static RuntimeConfig HeadlessDrawing() {
+    RuntimeConfig config;
+    config.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
+    config.echoLog = false;
+    config.drawFrames = true;
+    config.useWindow = false;
+    return config;
+  }
+
+  void SetUp() override {
+    runtime.log.AddSink([this](const LogEntry& entry) {
+      if (entry.level == LogLevel::Error) errors.push_back(entry.message);
+    });
+  }
+  void TearDown() override { std::filesystem::remove_all(directory); }
+
+  ScreenQuad* AddQuad(const Rect& rect, const Color& color, SortKey key) {
+    auto* quad = GameObject::Create("Quad")->AddComponent<ScreenQuad>();
+    quad->rect = rect;
+    quad->color = color;
+    quad->key = key;
+    return quad;
+  }
+
+  std::filesystem::path directory = std::filesystem::temp_directory_path() /
+                                    ("tinytasks-screenshot-" + std::to_string(::getpid()));
+  Runtime runtime{HeadlessDrawing()};
+  std::vector<std::string> errors;
+};
+
+TEST_F(ScreenshotTest, TheSceneDrawsInOrderWithAlphaAndCanvasesOnTop) {
+  std::string error;
+  ASSERT_TRUE(Rendering().Open(error)) << error;
+  ASSERT_TRUE(runtime.scenes.LoadScene("RenderOverlap"));
+  runtime.scenes.PerformPendingLoad();
+  // Canvas-space quads: an overlay over the green sprite, a camera-space canvas under an
+  // overlay although its order is higher, and a quad clipped to its left third.
+  AddQuad(Rect(600, 1000, 100, 100), Color(1, 1, 0), {SortKey::kOverlayCanvas, 0, 0});
+  AddQuad(Rect(100, 1600, 200, 200), Color(1, 0, 1), {SortKey::kCameraCanvas, 5, 100});
+  AddQuad(Rect(200, 1700, 200, 200), Color(0, 1, 1), {SortKey::kOverlayCanvas, 0, 0});
+  AddQuad(Rect(700, 200, 300, 200), Color(1, 1, 1), {SortKey::kOverlayCanvas, 0, 0})->clip = Rect(700, 200, 100, 200);
+  runtime.Step(1.0f / 60.0f);
+
+  std::filesystem::create_directories(directory);
+  const std::string path = (directory / "frame.png").string();
+  ASSERT_TRUE(Rendering().SaveScreenshot(path));
+  Picture picture(path);
+  ASSERT_TRUE(picture.loaded()) << IMG_GetError();
+  EXPECT_EQ(picture.width(), 540);
+  EXPECT_EQ(picture.height(), 960);
+
+  const Color32 red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), white(255, 255, 255), black(0, 0, 0);
+  EXPECT_TRUE(Near(picture.AtWorld(-1.0f, 1.0f), red)) << "the back sprite alone";
+  EXPECT_TRUE(Near(picture.AtWorld(1.8f, 1.8f), green)) << "higher order over lower";
+  EXPECT_TRUE(Near(picture.AtWorld(-1.0f, -1.0f), Color32(128, 0, 128))) << "half alpha over red";
+  EXPECT_TRUE(Near(picture.AtWorld(3.5f, 3.5f), white)) << "the later layer alone";
+  EXPECT_TRUE(Near(picture.AtWorld(4.5f, 4.5f), white)) << "a later layer beats a higher order";
+  EXPECT_TRUE(Near(picture.AtWorld(4.5f, 5.5f), black)) << "the high order alone";
+  EXPECT_TRUE(Near(picture.AtWorld(-4.0f, 4.0f), blue)) << "a layer outside the culling mask is not drawn";
+  EXPECT_TRUE(Near(picture.AtWorld(-4.0f, -8.0f), blue)) << "the camera's background";
+  EXPECT_TRUE(Near(picture.AtScreen(650, 1050), Color32(255, 255, 0))) << "a canvas over the world";
+  EXPECT_TRUE(Near(picture.AtScreen(150, 1650), Color32(255, 0, 255))) << "the camera-space canvas alone";
+  EXPECT_TRUE(Near(picture.AtScreen(250, 1750), Color32(0, 255, 255))) << "overlay over camera space";
+  EXPECT_TRUE(Near(picture.AtScreen(750, 300), white)) << "inside the clip rect";
+  EXPECT_TRUE(Near(picture.AtScreen(900, 300), blue)) << "clipped away";
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ScreenshotTest, AnSvgSpriteIsRasterisedAgainAtTheSizeItIsDrawn) {
+  std::string error;
+  ASSERT_TRUE(Rendering().Open(error)) << error;
+  ASSERT_TRUE(runtime.scenes.LoadScene("RenderOverlap"));
+  runtime.scenes.PerformPendingLoad();
+  // A 10-texel picture with a black line a quarter texel wide, drawn 400 pixels wide. From its
+  // own 10 texels the line is one texel three quarters white (a light grey band); rasterised
+  // again at the drawn size it is a dark line.
+  GameObject* stripe = GameObject::Create("Stripe");
+  stripe->transform().SetPosition(Vector3(0, -5));
+  stripe->transform().SetLocalScale(Vector3(40, 40, 1));
+  auto* renderer = stripe->AddComponent<SpriteRenderer>();
+  renderer->sprite = runtime.assets.Load<Sprite>("sprites/stripe.svg");
+  renderer->sortingOrder = 1000;
+  runtime.Step(1.0f / 60.0f);
+
+  std::filesystem::create_directories(directory);
+  const std::string path = (directory / "stripe.png").string();
+  ASSERT_TRUE(Rendering().SaveScreenshot(path));
+  Picture picture(path);
+  ASSERT_TRUE(picture.loaded());
+  int darkest = 255;
+  for (float x = 500; x < 600; x += 2) darkest = std::min<int>(darkest, picture.AtScreen(x, 460).r);
+  EXPECT_LT(darkest, 64);
+  EXPECT_TRUE(Near(picture.AtScreen(400, 460), Color32(255, 255, 255)));
+}
+
+TEST(ProgramScreenshotTest, AHeadlessRunWritesThePng) {
+  const std::filesystem::path directory =
+      std::filesystem::temp_directory_path() / ("tinytasks-program-shot-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(directory);
+  const std::filesystem::path shot = directory / "out.png";
+  const std::string command = std::string(TINYTASKS_BINARY) + " --headless --frames 5 --data-dir " +
+                              directory.string() + " --screenshot " + shot.string() + " > /dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+  Picture picture(shot.string());
+  ASSERT_TRUE(picture.loaded()) << "no PNG at " << shot;
+  EXPECT_EQ(picture.width(), 540);
+  EXPECT_EQ(picture.height(), 960);
+  std::filesystem::remove_all(directory);
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,158 @@
+// Textures and render textures in memory: pixel reads and writes, the two formats, Apply, the
+// copies, blits and draws of Graphics.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "tests/support/TestRuntime.h"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+void ExpectColorNear(const Color& actual, const Color& expected, float tolerance = 1.0f / 255.0f) {
+  EXPECT_NEAR(actual.r, expected.r, tolerance);
+  EXPECT_NEAR(actual.g, expected.g, tolerance);
+  EXPECT_NEAR(actual.b, expected.b, tolerance);
+  EXPECT_NEAR(actual.a, expected.a, tolerance);
+}
+
+[[maybe_unused]] const bool invertRegistered =
+    RegisterShader({"TestInvert", {"_MainTex"}, [](const Material&, const Texture* source) -> PixelShader {
+                      return [source](Vector2 uv) {
+                        const Color c = source->GetPixelBilinear(uv.x, uv.y);
+                        return Color(1.0f - c.r, 1.0f - c.g, 1.0f - c.b, c.a);
+                      };
+                    }});
+
+class TextureTest : public ::testing::Test {
+ protected:
+  TestRuntime test;
+};
+
+TEST_F(TextureTest, PixelsRoundTripAndR8KeepsOnlyRed) {
+  struct Case {
+    TextureFormat format;
+    Color written;
+    Color read;
+  };
+  const Case cases[] = {
+      {TextureFormat::RGBA32, Color(0.2f, 0.4f, 0.6f, 0.8f), Color(0.2f, 0.4f, 0.6f, 0.8f)},
+      {TextureFormat::R8, Color(0.2f, 0.4f, 0.6f, 0.8f), Color(0.2f, 0.0f, 0.0f, 1.0f)},
+      {TextureFormat::RGBA32, Color(2.0f, -1.0f, 0.5f, 1.0f), Color(1.0f, 0.0f, 0.5f, 1.0f)},  // clamped
+  };
+  for (const Case& c : cases) {
+    Texture2D texture(4, 3, c.format);
+    texture.SetPixel(3, 2, c.written);
+    ExpectColorNear(texture.GetPixel(3, 2), c.read);
+    ExpectColorNear(texture.GetPixel(0, 0), c.format == TextureFormat::R8 ? Color(0, 0, 0, 1) : Color::clear());
+  }
+}
+
+TEST_F(TextureTest, RowsRunBottomToTopAndReadsOutsideClampToTheEdge) {
+  Texture2D texture(2, 2, TextureFormat::R8);
+  texture.SetPixels(std::vector<Color>{Color(0.0f, 0, 0), Color(0.2f, 0, 0), Color(0.6f, 0, 0), Color(1.0f, 0, 0)});
+  EXPECT_THAT(texture.GetRawTextureData(), ElementsAre(0, 51, 153, 255));
+  EXPECT_NEAR(texture.GetPixel(1, 1).r, 1.0f, 1e-6);   // top right is the last pixel
+  EXPECT_NEAR(texture.GetPixel(-5, 9).r, 0.6f, 1e-3);  // clamped to top left
+  EXPECT_NEAR(texture.GetPixelBilinear(0.5f, 0.5f).r, (0.0f + 0.2f + 0.6f + 1.0f) / 4.0f, 2e-3);
+}
+
+TEST_F(TextureTest, WritesOutsideOrOfTheWrongSizeAreReportedAndChangeNothing) {
+  Texture2D texture(2, 2);
+  texture.SetPixel(2, 0, Color::white());
+  texture.SetPixels(std::vector<Color>(3, Color::white()));
+  texture.LoadRawTextureData(std::vector<uint8_t>(15, 255));
+  EXPECT_THAT(test.Errors(), ElementsAre(HasSubstr("SetPixel(2, 0) is outside the 2x2 texture"),
+                                         HasSubstr("3 colours for a 2x2 texture"), HasSubstr("15 bytes")));
+  EXPECT_FALSE(texture.hasPendingChanges());
+  for (Color pixel : texture.GetPixels()) EXPECT_EQ(pixel, Color::clear());
+}
+
+TEST_F(TextureTest, ApplyMakesNewContentOnlyAfterAChange) {
+  Texture2D texture(8, 8, TextureFormat::R8);
+  const uint64_t initial = texture.contentVersion();
+  texture.Apply();
+  EXPECT_EQ(texture.contentVersion(), initial);
+  texture.SetPixel(1, 1, Color::white());
+  EXPECT_EQ(texture.contentVersion(), initial) << "a write is not drawn before Apply";
+  EXPECT_TRUE(texture.hasPendingChanges());
+  texture.Apply();
+  EXPECT_GT(texture.contentVersion(), initial);
+  const uint64_t applied = texture.contentVersion();
+  texture.Apply();
+  EXPECT_EQ(texture.contentVersion(), applied);
+}
+
+TEST_F(TextureTest, RenderTextureWritesCountAtOnce) {
+  RenderTexture target(4, 4, TextureFormat::R8);
+  const uint64_t before = target.contentVersion();
+  target.Clear(Color::white());
+  EXPECT_GT(target.contentVersion(), before);
+  for (Color pixel : target.GetPixels()) ExpectColorNear(pixel, Color(1, 0, 0, 1));
+}
+
+TEST_F(TextureTest, CopiesConvertFormatsAndRefuseOtherSizes) {
+  RenderTexture mask(2, 1, TextureFormat::R8);
+  mask.Clear(Color(0.5f, 0.9f, 0.9f, 0.9f));
+  Texture2D colour(2, 1, TextureFormat::RGBA32);
+  ASSERT_TRUE(Graphics::CopyTexture(mask, colour));
+  ExpectColorNear(colour.GetPixel(1, 0), Color(0.5f, 0.0f, 0.0f, 1.0f), 2.0f / 255.0f);
+  EXPECT_FALSE(colour.hasPendingChanges()) << "a copy is drawn content, not a pending write";
+
+  RenderTexture back(2, 1, TextureFormat::R8);
+  colour.SetPixel(0, 0, Color(0.25f, 1.0f, 1.0f, 1.0f));
+  colour.Apply();
+  ASSERT_TRUE(Graphics::CopyTexture(colour, back));
+  EXPECT_THAT(back.GetRawTextureData(), ElementsAre(64, 128));
+
+  RenderTexture other(3, 1, TextureFormat::R8);
+  const uint64_t untouched = other.contentVersion();
+  EXPECT_FALSE(Graphics::CopyTexture(mask, other));
+  EXPECT_EQ(other.contentVersion(), untouched);
+  EXPECT_THAT(test.Errors(), ElementsAre(HasSubstr("the source is 2x1 and the destination 3x1")));
+}
+
+TEST_F(TextureTest, CopiedTexturesAreIndependent) {
+  Texture2D original(2, 2);
+  original.SetPixel(0, 0, Color::red());
+  Texture2D copy(original);
+  copy.SetPixel(0, 0, Color::green());
+  EXPECT_EQ(original.GetPixel(0, 0), Color::red());
+  EXPECT_EQ(copy.GetPixel(0, 0), Color::green());
+}
+
+TEST_F(TextureTest, DrawTextureBlendsIntoItsTexelRectOnly) {
+  RenderTexture target(8, 8, TextureFormat::RGBA32);
+  target.Clear(Color::black());
+  Texture2D brush(1, 1);
+  brush.SetPixel(0, 0, Color(1.0f, 1.0f, 1.0f, 0.5f));
+  Graphics::DrawTexture(target, Rect(2, 4, 3, 2), brush);
+  ExpectColorNear(target.GetPixel(2, 4), Color(0.5f, 0.5f, 0.5f, 1.0f), 2.0f / 255.0f);
+  ExpectColorNear(target.GetPixel(4, 5), Color(0.5f, 0.5f, 0.5f, 1.0f), 2.0f / 255.0f);
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{1, 4}, {5, 4}, {2, 3}, {2, 6}}) {
+    EXPECT_EQ(target.GetPixel(x, y), Color::black()) << x << ", " << y;
+  }
+  Graphics::DrawTexture(target, Rect(6, 6, 10, 10), brush);  // partly outside: clipped
+  ExpectColorNear(target.GetPixel(7, 7), Color(0.5f, 0.5f, 0.5f, 1.0f), 2.0f / 255.0f);
+}
+
+TEST_F(TextureTest, BlitScalesOrRunsTheMaterialsShaderOverTheSource) {
+  RenderTexture source(2, 2);
+  source.Clear(Color(0.25f, 0.5f, 1.0f, 1.0f));
+  RenderTexture scaled(4, 4);
+  Graphics::Blit(source, scaled);
+  ExpectColorNear(scaled.GetPixel(3, 0), Color(0.25f, 0.5f, 1.0f, 1.0f));
+
+  Material invert("TestInvert");
+  Graphics::Blit(source, source, &invert);  // in place, from a snapshot
+  ExpectColorNear(source.GetPixel(1, 1), Color(0.75f, 0.5f, 0.0f, 1.0f), 2.0f / 255.0f);
+}
+
+}  // namespace
+}  // namespace engine::testing
