@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioModule.h"
+
 namespace engine::testing {
 
 namespace {
@@ -32,6 +35,7 @@ TestRuntime::TestRuntime(Options options)
       injector_(runtime_->input) {
   runtime_->log.AddSink([this](const LogEntry& entry) { log_.push_back(entry); });
   runtime_->prefs.AddWriteObserver([this](std::string_view key) { prefsWrites_.emplace_back(key); });
+  Audio().soundStarted.Add([this](const AudioSource&, const AudioClip& clip) { soundsPlayed_.push_back(clip.name()); });
 }
 
 TestRuntime::~TestRuntime() {

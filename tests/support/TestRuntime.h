@@ -1,7 +1,7 @@
 #pragma once
 // TestRuntime: a headless Runtime for one test. It loads the real scenes and assets, steps
 // frames with exact deltas, feeds pointer input through the real path, and records the log and
-// the prefs writes. Each test gets its own data directory (removed afterwards) unless it names
+// the prefs writes and the sounds started. Each test gets its own data directory (removed afterwards) unless it names
 // one to reuse, and prefs in memory unless it asks for them on disk.
 #include <memory>
 #include <string>
@@ -51,6 +51,8 @@ class TestRuntime {
   void ClearLog() { log_.clear(); }
 
   const std::vector<std::string>& prefsWrites() const { return prefsWrites_; }
+  // The name of every clip started, in order (Play and PlayOneShot alike).
+  const std::vector<std::string>& soundsPlayed() const { return soundsPlayed_; }
 
  private:
   bool ownsDataDirectory_;
@@ -59,6 +61,7 @@ class TestRuntime {
   InputInjector injector_;
   std::vector<LogEntry> log_;
   std::vector<std::string> prefsWrites_;
+  std::vector<std::string> soundsPlayed_;
 };
 
 }  // namespace engine::testing
