@@ -21,8 +21,15 @@ run: build
 test: build
 	@ctest --preset $(PRESET) -j $(JOBS)
 
+# The peer scene needs a window: without a display it runs in a virtual X server.
 bench: build
-	@for b in $(BUILD_DIR)/bench_*; do echo "== $$b"; "$$b" || exit 1; done
+	@for b in $(BUILD_DIR)/bench_*; do \
+	  [ "$$b" = "$(BUILD_DIR)/bench_peer_scene" ] && continue; \
+	  echo "== $$b"; "$$b" || exit 1; \
+	done
+	@echo "== $(BUILD_DIR)/bench_peer_scene"
+	@if [ -n "$$DISPLAY" ]; then $(BUILD_DIR)/bench_peer_scene; \
+	else xvfb-run -a -s "-screen 0 1080x1920x24" $(BUILD_DIR)/bench_peer_scene; fi
 
 clean:
 	@rm -rf build

@@ -1,0 +1,98 @@
+#include "engine/physics/ColliderPointerRouter.h"
+
+#include <cmath>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+namespace {
+// Sorting layer, then sorting order; an object without a sprite renderer ranks below all sprites.
+std::tuple<bool, int, int> DrawRank(const GameObject& object) {
+  const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
+  if (!sprite) return {false, 0, 0};
+  return {true, sprite->sortingLayerID(), sprite->sortingOrder};
+}
+
+GameObject* FrontMost(const std::vector<Collider2D*>& hits) {
+  GameObject* winner = nullptr;
+  std::tuple<bool, int, int> winnerRank;
+  for (Collider2D* hit : hits) {
+    const auto rank = DrawRank(hit->gameObject());
+    if (!winner || rank > winnerRank) {
+      winner = &hit->gameObject();
+      winnerRank = rank;
+    }
+  }
+  return winner;
+}
+
+// Where the camera's ray through the screen point meets the plane z = 0 of the 2D world.
+std::optional<Vector2> WorldPointOnPlane(const Ray& ray) {
+  if (std::abs(ray.direction.z) < 1e-6f) return std::nullopt;
+  const float distance = -ray.origin.z / ray.direction.z;
+  return Vector2(ray.GetPoint(distance));
+}
+}  // namespace
+
+void ColliderPointerRouter::Dispatch(Runtime& runtime) {
+  const InputState& input = runtime.input;
+  if (input.GetMouseButtonDown(0)) {
+    Press(runtime);
+  } else if (input.GetMouseButtonUp(0)) {
+    Send(std::exchange(pressed2D_, nullptr), Hook::Up);
+    Send(std::exchange(pressed3D_, nullptr), Hook::Up);
+  } else if (input.GetMouseButton(0)) {
+    Send(pressed2D_, Hook::Drag);
+    Send(pressed3D_, Hook::Drag);
+  }
+}
+
+void ColliderPointerRouter::Press(Runtime& runtime) {
+  pressed2D_ = nullptr;
+  pressed3D_ = nullptr;
+  if (const auto* ui = runtime.FindModule<EventSystem>(); ui && ui->pointerDownClaimed()) return;
+  const Camera* camera = Camera::main();
+  if (!camera) return;
+  const Ray ray = camera->ScreenPointToRay(runtime.input.mousePosition());
+  if (const auto point = WorldPointOnPlane(ray)) {
+    pressed2D_ = FrontMost(Physics2D::OverlapPointAll(*point, Physics2D::kDefaultRaycastLayers));
+  }
+  if (RaycastHit hit; Physics::Raycast(ray, hit, camera->farClipPlane, Physics::kDefaultRaycastLayers)) {
+    pressed3D_ = &hit.collider->gameObject();
+  }
+  Send(pressed2D_, Hook::Down);
+  Send(pressed3D_, Hook::Down);
+}
+
+void ColliderPointerRouter::Send(const Ref<GameObject>& target, Hook hook) {
+  GameObject* object = target.Get();
+  if (!object || object->IsDestroyPending() || !object->activeInHierarchy()) return;
+  std::vector<Ref<Behaviour>> behaviours;
+  for (Component* component : object->components()) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviours.emplace_back(behaviour);
+  }
+  for (const Ref<Behaviour>& behaviourRef : behaviours) {
+    Behaviour* behaviour = behaviourRef.Get();
+    object = target.Get();
+    if (!object || !object->activeInHierarchy()) return;
+    if (!behaviour || behaviour->IsDestroyPending() || !behaviour->isActiveAndEnabled()) continue;
+    switch (hook) {
+      case Hook::Down: behaviour->OnMouseDown(); break;
+      case Hook::Drag: behaviour->OnMouseDrag(); break;
+      case Hook::Up: behaviour->OnMouseUp(); break;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+// The collider pointer hooks: which object a press picks, drags on every held frame, the
+// release wherever the pointer is, the UI taking a press first, and 3D picking.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Objects.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/engine/physics/PhysicsTestSupport.h"
+#include "tests/support/TestRuntime.h"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class MouseJournal : public Behaviour {
+ public:
+  void OnMouseDown() override { Journal().push_back(name() + ".Down"); }
+  void OnMouseDrag() override { Journal().push_back(name() + ".Drag"); }
+  void OnMouseUp() override { Journal().push_back(name() + ".Up"); }
+};
+
+TestRuntime::Options TestAssets() {
+  TestRuntime::Options options;
+  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";  // sorting layers Default, Effects, Overlay
+  return options;
+}
+
+class ColliderPointerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Journal().clear();
+    MakeCamera();
+  }
+
+  // The main camera of the running Runtime, at z = -10 looking at the origin.
+  void MakeCamera() {
+    GameObject* cameraObject = MakeObject("Main Camera", {0, 0});
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform().SetPosition(Vector3(0, 0, -10));
+    camera = cameraObject->AddComponent<Camera>();
+  }
+
+  // A 2 x 2 box collider with a journal, and a sprite renderer of that order unless `order` is empty.
+  GameObject* MakePiece(const std::string& name, Vector2 at, std::optional<int> order,
+                        const std::string& sortingLayer = "Default") {
+    GameObject* piece = MakeObject(name, at);
+    AddBox(*piece, {2, 2});
+    if (order) {
+      auto* sprite = piece->AddComponent<SpriteRenderer>();
+      sprite->sortingOrder = *order;
+      sprite->SetSortingLayerName(sortingLayer);
+    }
+    piece->AddComponent<MouseJournal>();
+    return piece;
+  }
+
+  Vector2 ScreenOf(Vector2 world) const { return Vector2(camera->WorldToScreenPoint(world)); }
+  void Press(Vector2 world) {
+    test.input().Down(ScreenOf(world));
+    test.Step();
+  }
+  void MoveTo(Vector2 world) {
+    test.input().Move(ScreenOf(world));
+    test.Step();
+  }
+  void Release(Vector2 world) {
+    test.input().Up(ScreenOf(world));
+    test.Step();
+  }
+
+  TestRuntime test{TestAssets()};
+  Camera* camera = nullptr;
+};
+
+TEST_F(ColliderPointerTest, ThePressGoesToTheFrontMostSpriteAndTheFirstHitWinsTies) {
+  using Pieces = std::vector<std::pair<std::optional<int>, std::string>>;  // order, sorting layer
+  const struct {
+    const char* name;
+    Pieces pieces;  // made in this order as P0, P1, ...
+    std::string winner;
+  } cases[] = {
+      {"the highest order", {{1, "Default"}, {5, "Default"}, {3, "Default"}}, "P1"},
+      {"equal orders: the first hit", {{2, "Default"}, {7, "Default"}, {7, "Default"}}, "P1"},
+      {"a later sorting layer over a higher order", {{50, "Default"}, {0, "Effects"}}, "P1"},
+      {"a collider without a sprite ranks below any sprite", {{std::nullopt, "Default"}, {-100, "Default"}}, "P1"},
+      {"only colliders without sprites: the first hit", {{std::nullopt, "Default"}, {std::nullopt, "Default"}}, "P0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestRuntime run(TestAssets());
+    Journal().clear();
+    MakeCamera();
+    for (size_t i = 0; i < c.pieces.size(); ++i) {
+      MakePiece("P" + std::to_string(i), {0.1f * static_cast<float>(i), 0}, c.pieces[i].first, c.pieces[i].second);
+    }
+    run.input().Down(ScreenOf({0.5f, 0.5f}));
+    run.Step();
+    EXPECT_THAT(Journal(), ElementsAre(c.winner + ".Down"));
+  }
+}
+
+TEST_F(ColliderPointerTest, DragComesEveryHeldFrameWithoutMotionAndTheReleaseWhereverThePointerIs) {
+  MakePiece("Piece", {0, 0}, 1);
+  Press({0, 0});
+  test.StepFrames(3);      // held still
+  MoveTo({3, 3});          // off the collider
+  Release({4, 4});
+  test.StepFrames(2);
+  EXPECT_THAT(Journal(), ElementsAre("Piece.Down", "Piece.Drag", "Piece.Drag", "Piece.Drag", "Piece.Drag", "Piece.Up"));
+}
+
+TEST_F(ColliderPointerTest, APressBesideEveryColliderPicksNothing) {
+  MakePiece("Piece", {0, 0}, 1);
+  Press({3, 3});
+  MoveTo({0, 0});
+  Release({0, 0});
+  EXPECT_THAT(Journal(), IsEmpty());
+}
+
+TEST_F(ColliderPointerTest, WhatHappensToAPressedObjectDecidesWhetherItGetsTheRest) {
+  const struct {
+    const char* name;
+    std::function<void(GameObject& piece)> change;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"its collider disabled: the hooks go to the object, so drags and the release still come",
+       [](GameObject& piece) { piece.GetComponent<Collider2D>()->SetEnabled(false); },
+       {"Piece.Down", "Piece.Drag", "Piece.Up"}},
+      {"its journal disabled: nothing more", [](GameObject& piece) { piece.GetComponent<MouseJournal>()->SetEnabled(false); },
+       {"Piece.Down"}},
+      {"deactivated: nothing more", [](GameObject& piece) { piece.SetActive(false); }, {"Piece.Down"}},
+      {"destroyed: nothing more", [](GameObject& piece) { Destroy(&piece); }, {"Piece.Down"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestRuntime run(TestAssets());
+    Journal().clear();
+    MakeCamera();
+    GameObject* piece = MakePiece("Piece", {0, 0}, 1);
+    run.input().Down(ScreenOf({0, 0}));
+    run.Step();
+    c.change(*piece);
+    run.Step();  // a held frame
+    run.input().Up(ScreenOf({0, 0}));
+    run.Step();
+    EXPECT_EQ(Journal(), c.expected);
+  }
+}
+
+TEST_F(ColliderPointerTest, APressOnTheUiStaysFromTheWorld) {
+  MakePiece("Piece", {0, 0}, 1);
+  RectTransform& canvasRect = RectTransform::CreateObject("Canvas");
+  canvasRect.gameObject().AddComponent<Canvas>();
+  RectTransform& panel = RectTransform::CreateObject("Panel", &canvasRect);
+  panel.SetAnchorMin(Vector2::zero());
+  panel.SetAnchorMax(Vector2::zero());
+  panel.SetPivot(Vector2::zero());
+  panel.SetSizeDelta({1080, 960});  // the lower half of the screen
+  panel.gameObject().AddComponent<Image>();
+  test.Step();
+
+  MakePiece("Above", {0, 3}, 1);
+  Press({0, -0.5f});  // under the panel
+  Release({0, -0.5f});
+  Press({0, 3});      // above it
+  Release({0, 3});
+  EXPECT_THAT(Journal(), ElementsAre("Above.Down", "Above.Up"));
+}
+
+TEST_F(ColliderPointerTest, TheIgnoreRaycastLayerIsNeverPicked) {
+  GameObject* piece = MakePiece("Piece", {0, 0}, 1);
+  piece->SetLayer(Layers().NameToLayer("Ignore Raycast"));
+  Press({0, 0});
+  Release({0, 0});
+  EXPECT_THAT(Journal(), IsEmpty());
+}
+
+TEST_F(ColliderPointerTest, A3DColliderIsPickedAlongTheCamerasRayInBothProjections) {
+  for (const bool orthographic : {true, false}) {
+    SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+    TestRuntime run(TestAssets());
+    Journal().clear();
+    MakeCamera();
+    camera->orthographic = orthographic;
+    GameObject* near = MakeObject("Near", {1, 1});
+    near->AddComponent<BoxCollider>();
+    near->AddComponent<MouseJournal>();
+    GameObject* far = MakeObject("Far", {1, 1});
+    far->transform().SetPosition(Vector3(1, 1, 5));
+    far->AddComponent<BoxCollider>()->size = Vector3(4, 4, 1);
+    far->AddComponent<MouseJournal>();
+    const Vector2 screen(camera->WorldToScreenPoint(Vector3(1, 1, 0)));
+    run.input().Down(screen);
+    run.Step();
+    run.input().Up(screen);
+    run.Step();
+    EXPECT_THAT(Journal(), ElementsAre("Near.Down", "Near.Up"));
+  }
+}
+
+}  // namespace
+}  // namespace engine::testing
