@@ -17,7 +17,8 @@ namespace engine {
 
 namespace {
 
-constexpr float kWallClockFrame = 1.0f / 60.0f;
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr int kUsualFrameRate = 60;
 
 // SDL's video and events for the program's life. The window itself belongs to the renderer
 // (engine/render), which opens it once the Runtime exists.
@@ -57,12 +58,13 @@ class Platform {
 };
 
 // Headless runs are stepped by a steady 1/60 s (as fast as they go); a window paces itself to
-// 60 frames per second and steps by the wall clock.
-float NextWallClockDelta(bool headless, Uint64& last) {
-  if (headless) return kWallClockFrame;
+// the game's target frame rate and steps by the wall clock.
+float NextWallClockDelta(bool headless, int targetFrameRate, Uint64& last) {
+  if (headless) return kHeadlessFrame;
+  const double frame = 1.0 / (targetFrameRate > 0 ? targetFrameRate : kUsualFrameRate);
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const double sinceLast = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
-  if (sinceLast < kWallClockFrame) SDL_Delay(static_cast<Uint32>((kWallClockFrame - sinceLast) * 1000.0));
+  if (sinceLast < frame) SDL_Delay(static_cast<Uint32>((frame - sinceLast) * 1000.0));
   const Uint64 now = SDL_GetPerformanceCounter();
   const float elapsed = static_cast<float>(static_cast<double>(now - last) / frequency);
   last = now;
@@ -131,7 +133,7 @@ int RunApplication(const CommandLine& options, const GameSetup& game) {
       script->Feed(injector, runtime.time.unscaledTime, worldToScreen);
     }
 
-    runtime.Step(fixedStep ? options.fixedDeltaTime : NextWallClockDelta(options.headless, last));
+    runtime.Step(fixedStep ? options.fixedDeltaTime : NextWallClockDelta(options.headless, runtime.targetFrameRate, last));
   }
   if (!options.screenshotPath.empty() && !rendering.SaveScreenshot(options.screenshotPath)) return 1;
   return 0;

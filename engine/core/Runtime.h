@@ -83,6 +83,10 @@ class Runtime {
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  // Frames per second that a windowed program paces its wall-clock frames to (the game's target
+  // frame rate); 0 or less means the usual 60. Headless runs and tests step their own deltas.
+  int targetFrameRate = 60;
+
   const RuntimeConfig& config() const { return config_; }
 
  private:

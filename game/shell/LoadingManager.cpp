@@ -1,0 +1,105 @@
+#include "game/shell/LoadingManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/services/FirebaseInit.h"
+#include "game/shell/GameStateChecker.h"
+#include "game/shell/LevelProgress.h"
+#include "game/shell/SceneTransition.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+constexpr float kSettleSeconds = 0.5f;  // each of the two waits between a full bar and the switch
+}  // namespace
+
+void LoadingManager::Start() {
+  fillTime = fillTimeStart;
+  FirebaseInit* firebase = FirebaseInit::Instance();
+  if (!firebase) {
+    LogWarning("LoadingManager: no FirebaseInit in the loading scene, so loading starts without "
+               "waiting for the analytics start-up");
+    Init();
+    return;
+  }
+  // The start may have ended before this component started; then the handler runs at once.
+  firebase->WhenStartEnded(Ref<Object>(this), [this] { Init(); });
+}
+
+void LoadingManager::Init() { StartCoroutine(LoadFirstScene()); }
+
+Routine LoadingManager::LoadFirstScene() {
+  Runtime::Current().targetFrameRate = kLoadingFrameRate;
+  sceneToLoad = ChooseFirstScene();
+  // Our scenes are built in one step at the end of a frame, so a held-back load has nothing
+  // left to load: the bar follows the fill time.
+  const float loadProgress = kHeldBackLoadProgress;
+  double elapsed = 0.0;
+  while (true) {
+    elapsed += Time().deltaTime;
+    const float value = BarValue(elapsed, fillTime, loadProgress);
+    ShowProgress(value);
+    if (value >= 1.0f) break;
+    co_await NextFrame();
+  }
+  co_await WaitForSeconds(kSettleSeconds);
+  co_await WaitForSeconds(kSettleSeconds);
+  Runtime::Current().targetFrameRate = kPlayingFrameRate;
+  Scenes().LoadScene(sceneToLoad);  // replaces the loading scene at the end of this frame
+}
+
+std::string LoadingManager::ChooseFirstScene() const {
+  const std::string home(SceneTransition::FallbackScene);
+  const GameStateChecker* keeper = GameStateChecker::Instance();
+  const LevelDatabase* catalogue = levelDatabase ? levelDatabase.get() : keeper ? keeper->levelDatabase.get() : nullptr;
+  if (!catalogue) {
+    LogWarning("LoadingManager: no level catalogue (levelDatabase here or on the GameStateChecker), so the game "
+               "opens 'Home'");
+    return home;
+  }
+  if (catalogue->levels.empty()) {
+    LogInfo("LoadingManager: the level catalogue lists no level yet, so the game opens 'Home'");
+    return home;
+  }
+  const std::string& firstLevel = catalogue->levels.front().levelName;
+  if (Prefs().GetInt(LevelProgress::UnlockedKey(firstLevel), 0) == 1) return home;
+  if (!Scenes().HasScene(firstLevel)) {
+    LogWarning("LoadingManager: the first level '" + firstLevel +
+               "' is not in assets/scenes/, so the game opens 'Home'");
+    return home;
+  }
+  return firstLevel;
+}
+
+float LoadingManager::BarValue(double elapsed, float fillTime, float loadProgress) {
+  const float filled = fillTime > 0.0f ? static_cast<float>(std::clamp(elapsed / fillTime, 0.0, 1.0)) : 1.0f;
+  return std::clamp(std::min(filled, loadProgress / kHeldBackLoadProgress), 0.0f, 1.0f);
+}
+
+std::string LoadingManager::PercentLabel(float value) {
+  return std::to_string(std::lround(value * 100.0f)) + "%";
+}
+
+void LoadingManager::ShowProgress(float value) {
+  if (Slider* bar = slider.Get()) bar->SetValue(value);
+  if (Text* label = percentText.Get()) label->text = PercentLabel(value);
+}
+
+namespace {
+[[maybe_unused]] const auto registration = RegisterType<LoadingManager>("LoadingManager")
+                                               .Base<Behaviour>()
+                                               .Field("slider", &LoadingManager::slider)
+                                               .Field("percentText", &LoadingManager::percentText)
+                                               .Field("fillTimeStart", &LoadingManager::fillTimeStart)
+                                               .Field("sceneToLoad", &LoadingManager::sceneToLoad)
+                                               .Field("levelDatabase", &LoadingManager::levelDatabase)
+                                               .Method("Init", &LoadingManager::Init);
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// LoadingManager: the loading screen of the first scene. Once the analytics start-up has ended
+// (FirebaseInit's OnFirebaseReady, also after a failed or offline start, and also when it ended
+// before this component subscribed), it picks the first real scene, fills the progress bar over
+// at least `fillTime` seconds of game time, waits twice 0.5 s and switches to that scene
+// directly: no covering transition and no "level_start".
+//
+// The first scene is "Home" once the catalogue's first level is marked unlocked
+// ("<levels[0].levelName>_Unlocked" = 1), otherwise that first level itself, so a new player
+// starts straight in level 1. An empty catalogue gives "Home"; so does a first level that the
+// build does not hold, or no catalogue at all, with a warning.
+//
+// The game runs at 30 frames per second while loading and at 60 once the scene is let in
+// (Runtime::targetFrameRate).
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/shell/LevelDatabase.h"
+
+namespace game {
+
+class LoadingManager : public engine::Behaviour {
+ public:
+  static constexpr int kLoadingFrameRate = 30;
+  static constexpr int kPlayingFrameRate = 60;
+  // What a background load that is held back from activation reports once it has loaded.
+  static constexpr float kHeldBackLoadProgress = 0.9f;
+
+  engine::Ref<engine::Slider> slider;    // the progress bar, 0..1
+  engine::Ref<engine::Text> percentText;
+  float fillTimeStart = 3.0f;   // seconds: the least time the bar takes to fill
+  float fillTime = 3.0f;        // the fill time in use, copied from fillTimeStart at start
+  std::string sceneToLoad = "Home";
+  std::shared_ptr<LevelDatabase> levelDatabase;
+
+  // The ready handler: starts the loading routine.
+  void Init();
+
+  // The bar after `elapsed` seconds of filling while the load reports `loadProgress` (0..0.9):
+  // the slower of the two, 0..1. A fill time of 0 or less leaves the load's progress alone.
+  static float BarValue(double elapsed, float fillTime, float loadProgress);
+  // "<v x 100, no decimals>%", halves rounded away from zero ("13%" for 0.125).
+  static std::string PercentLabel(float value);
+
+  void Start() override;
+
+ private:
+  engine::Routine LoadFirstScene();
+  std::string ChooseFirstScene() const;
+  void ShowProgress(float value);
+};
+
+}  // namespace game
