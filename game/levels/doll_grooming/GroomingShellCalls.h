@@ -1,0 +1,16 @@
+#pragma once
+// The doll grooming level's calls into the long-lived shell (AudioManager, GameStateChecker).
+// Each is skipped when its manager is absent, so the level also runs started on its own
+// (`--scene Lv1`), silently and without hints.
+namespace game {
+
+void PlaySfx(int index);
+// Plays effect `index` unless the effects source is already sounding, so a scrub that goes on
+// frame after frame does not stack its sound.
+void PlaySfxUnlessSounding(int index);
+bool SfxSounding();
+// Stops everything the effects source plays.
+void StopSfx();
+void KillHintHighlight();
+
+}  // namespace game

@@ -1,0 +1,125 @@
+#include "game/levels/doll_grooming/Lv5_GameStateManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/tween/UiTweens.h"
+#include "game/levels/doll_grooming/GroomingShellCalls.h"
+#include "game/shell/GameStateChecker.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+void DropDestroyed(std::vector<Ref<GameObject>>& list) {
+  std::erase_if(list, [](const Ref<GameObject>& entry) { return !entry; });
+}
+
+void EndLevelAsWon() {
+  if (GameStateChecker* checker = GameStateChecker::Instance()) {
+    checker->GameWin();
+  } else {
+    LogWarning("Lv5_GameStateManager: no GameStateChecker (start from the loading scene), so no win panel");
+  }
+}
+}  // namespace
+
+Lv5_GameStateManager* Lv5_GameStateManager::Instance() { return Instances().Get<Lv5_GameStateManager>(); }
+
+void Lv5_GameStateManager::Awake() {
+  if (Lv5_GameStateManager* earlier = Instance(); earlier && earlier != this) {
+    LogWarning(name() + ": a second Lv5_GameStateManager removes itself; the scene needs one");
+    Destroy(&gameObject());
+    return;
+  }
+  Instances().Set(this);
+  std::string missing;
+  const auto need = [&missing](bool present, const char* field) {
+    if (!present) missing += std::string(missing.empty() ? "" : ", ") + field;
+  };
+  need(bool(heart), "heart");
+  need(bool(animatorMokri), "animatorMokri");
+  need(bool(rawImage), "rawImage");
+  need(bool(videoPlayer), "videoPlayer");
+  if (!missing.empty()) LogWarning(name() + ": Lv5_GameStateManager needs " + missing + " set in the scene");
+}
+
+void Lv5_GameStateManager::Update() {
+  if (AllTasksCompleted() && !isWin) StartFinale();
+  RemoveNullOnList();
+}
+
+bool Lv5_GameStateManager::AllTasksCompleted() const {
+  return dirtSpots.empty() && wounds.empty() && teethStains.empty() && hairs.empty() && toothpasteApplied &&
+         brushingDone && necklaceWorn;
+}
+
+void Lv5_GameStateManager::RemoveNullOnList() {
+  for (auto* list : {&dirtSpots, &wounds, &teethStains, &hairs}) DropDestroyed(*list);
+}
+
+bool Lv5_GameStateManager::CutHair(const GameObject& hair) {
+  const auto listed = std::find_if(hairs.begin(), hairs.end(),
+                                   [&hair](const Ref<GameObject>& entry) { return entry.Get() == &hair; });
+  if (listed == hairs.end()) return false;
+  hairs.erase(listed);
+  if (hairs.empty()) EffectCatLove();
+  return true;
+}
+
+void Lv5_GameStateManager::EffectCatLove() {
+  PlaySfx(kCheerSound);
+  if (GameObject* shown = heart.Get()) shown->SetActive(true);
+  if (Animator* doll = animatorMokri.Get()) doll->Play(kCheerState);
+  Invoke("HideHeart", kHeartSeconds);
+}
+
+void Lv5_GameStateManager::HideHeart() {
+  if (GameObject* shown = heart.Get()) shown->SetActive(false);
+}
+
+void Lv5_GameStateManager::StartFinale() {
+  if (RawImage* surface = rawImage.Get()) {
+    Tween::Fade(*surface, 1.0f, kFadeSeconds).OnComplete([player = videoPlayer] {
+      if (VideoPlayer* video = player.Get()) video->Play();
+    });
+  } else if (VideoPlayer* video = videoPlayer.Get()) {
+    video->Play();
+  }
+  isWin = true;
+  Invoke("Win", kWinDelaySeconds);
+  PlaySfx(kTasksDoneSound);
+}
+
+void Lv5_GameStateManager::Win() {
+  if (RawImage* surface = rawImage.Get()) {
+    Tween::Fade(*surface, 0.0f, kFadeSeconds).OnComplete(EndLevelAsWon);
+  } else {
+    EndLevelAsWon();
+  }
+}
+
+namespace {
+[[maybe_unused]] const auto registration =
+    RegisterType<Lv5_GameStateManager>("Lv5_GameStateManager")
+        .Base<Behaviour>()
+        .Field("heart", &Lv5_GameStateManager::heart)
+        .Field("animatorMokri", &Lv5_GameStateManager::animatorMokri)
+        .Field("dirtSpots", &Lv5_GameStateManager::dirtSpots)
+        .Field("wounds", &Lv5_GameStateManager::wounds)
+        .Field("teethStains", &Lv5_GameStateManager::teethStains)
+        .Field("hairs", &Lv5_GameStateManager::hairs)
+        .Field("rawImage", &Lv5_GameStateManager::rawImage)
+        .Field("videoPlayer", &Lv5_GameStateManager::videoPlayer)
+        .Method("EffectCatLove", &Lv5_GameStateManager::EffectCatLove)
+        .Method("HideHeart", &Lv5_GameStateManager::HideHeart)
+        .Method("RemoveNullOnList", &Lv5_GameStateManager::RemoveNullOnList)
+        .Method("Win", &Lv5_GameStateManager::Win);
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+// Lv5_GameStateManager: the doll grooming level's task state, the doll's cheer and the finale.
+// One a scene, reached through Instance(); a second one destroys its own object on creation
+// while the first still exists. The tools read and write its fields directly.
+//
+// Tasks: the dirt spots, wounds and teeth stains still on the doll (lists the scene fills; a
+// destroyed entry counts as gone: Update drops it, after its completion test, so a list reads
+// empty from the manager's first frame after its last object was destroyed), the hairs still to
+// cut (the scissors hand each cut hair to CutHair), and the toothpaste, brushing and necklace
+// flags. Every task only moves forward.
+//
+// The finale starts on the first frame on which every task is done: sound 27 and the video
+// surface (rawImage, transparent at first) fading in over 1.5 s, the video from 1.5 s, Win by
+// name at 7 s, the surface fading out over 1.5 s and GameStateChecker's GameWin at 8.5 s, all on
+// scaled time. The level sets neither timeStop nor isPause; the tools stay usable meanwhile.
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/render/VideoPlayer.h"
+#include "engine/ui/RawImage.h"
+
+namespace game {
+
+class Lv5_GameStateManager : public engine::Behaviour {
+ public:
+  static constexpr int kCheerSound = 14;
+  static constexpr int kTasksDoneSound = 27;
+  static constexpr float kHeartSeconds = 1.0f;
+  static constexpr float kFadeSeconds = 1.5f;
+  static constexpr float kWinDelaySeconds = 7.0f;
+  static constexpr const char* kCheerState = "Happy_Mokri";
+
+  // The scene's manager, or null (none, or its scene was unloaded).
+  static Lv5_GameStateManager* Instance();
+
+  engine::Ref<engine::GameObject> heart;         // shown for 1 s at each cheer
+  engine::Ref<engine::Animator> animatorMokri;   // the doll's animator, with the state "Happy_Mokri"
+  bool isWin = false;                            // set when the finale starts
+  std::vector<engine::Ref<engine::GameObject>> dirtSpots;
+  // What band-aids remove: the wounds (tagged "BandAid") or the band-aids themselves, since a
+  // band-aid destroys both.
+  std::vector<engine::Ref<engine::GameObject>> wounds;
+  std::vector<engine::Ref<engine::GameObject>> teethStains;
+  std::vector<engine::Ref<engine::GameObject>> hairs;  // still to cut
+  bool toothpasteApplied = false;
+  bool brushingDone = false;
+  bool necklaceWorn = false;
+  engine::Ref<engine::RawImage> rawImage;        // the finale video's surface
+  engine::Ref<engine::VideoPlayer> videoPlayer;  // plays the finale video onto rawImage
+
+  // The doll's cheer: sound 14, the heart for 1 s, "Happy_Mokri".
+  void EffectCatLove();
+  void HideHeart();
+  bool AllTasksCompleted() const;
+  // Drops destroyed entries from the dirt spots, wounds, teeth stains and hairs.
+  void RemoveNullOnList();
+  // Takes `hair` off the hairs still to cut; the cut that takes the last one cheers. A hair that
+  // is not listed (cut before, or never listed) changes nothing, so extra cuts neither count nor
+  // cheer again. Returns whether `hair` was still to cut.
+  bool CutHair(const engine::GameObject& hair);
+  // The end of the finale: the video surface fades out, then GameStateChecker's GameWin.
+  void Win();
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void StartFinale();
+};
+
+}  // namespace game
