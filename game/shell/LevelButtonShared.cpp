@@ -30,15 +30,13 @@ TweenHandle LevelButtonShared::StartNewestLevelShake(Transform& button) {
       .SetLoops(TweenNode::kInfiniteLoops);
 }
 
-bool LevelButtonShared::OpenLevel(const std::string& levelName) {
+void LevelButtonShared::OpenLevel(const std::string& levelName) {
   SceneTransition* transition = SceneTransition::Instance();
   if (!transition) {
     LogWarning("No SceneTransition (it stands in the loading scene), so '" + levelName + "' is not opened");
-    return false;
+  } else if (transition->LoadScene(levelName)) {
+    Time().timeScale = 1.0f;
   }
-  if (!transition->LoadScene(levelName)) return false;
-  Time().timeScale = 1.0f;
-  return true;
 }
 
 void LevelButtonShared::ShowConfirmedStarTotal() {

@@ -31,7 +31,7 @@ class LevelButtonShared {
   static engine::TweenHandle StartNewestLevelShake(engine::Transform& button);
   // Asks the scene transition for `levelName`; only an accepted request sets the game's time
   // scale to 1 (a tap during a change does nothing). Without a transition: a warning.
-  static bool OpenLevel(const std::string& levelName);
+  static void OpenLevel(const std::string& levelName);
   // When an active object named "Txt_Stars" with a text exists: confirms the pending stars into
   // the total (StarManager) and shows the total there. Without that label nothing changes.
   static void ShowConfirmedStarTotal();

@@ -98,8 +98,7 @@ namespace {
                                                .Field("percentText", &LoadingManager::percentText)
                                                .Field("fillTimeStart", &LoadingManager::fillTimeStart)
                                                .Field("sceneToLoad", &LoadingManager::sceneToLoad)
-                                               .Field("levelDatabase", &LoadingManager::levelDatabase)
-                                               .Method("Init", &LoadingManager::Init);
+                                               .Field("levelDatabase", &LoadingManager::levelDatabase);
 }  // namespace
 
 }  // namespace game

@@ -105,7 +105,6 @@ bool SceneTransition::LoadScene(const std::string& sceneName) {
 }
 
 void SceneTransition::LoadCovered(const std::string& sceneName) {
-  Scenes().sceneLoaded.Remove(sceneLoaded_);
   sceneLoaded_ = Scenes().sceneLoaded.Add(Ref<Object>(this), [this](Scene& scene) { OnSceneLoaded(scene); });
   Scenes().LoadScene(sceneName);
   if (EventTracker* tracker = EventTracker::Instance()) tracker->TrackLevelStart(sceneName);
@@ -129,8 +128,7 @@ namespace {
                                                .Field("transitionImage", &SceneTransition::transitionImage)
                                                .Field("transitionTime", &SceneTransition::transitionTime)
                                                .Field("startScale", &SceneTransition::startScale)
-                                               .Field("endScale", &SceneTransition::endScale)
-                                               .Method("PlayScaleOut", &SceneTransition::PlayScaleOut);
+                                               .Field("endScale", &SceneTransition::endScale);
 }  // namespace
 
 }  // namespace game

@@ -6,8 +6,8 @@
 // time, so a change works while the game's time scale is 0 (after a win, in a popup).
 //
 // The shape's first child, when it has one, is a full-screen cover shown only while the screen
-// is fully covered. The shape takes touches while it shows, so nothing behind it is tapped
-// during a change.
+// is fully covered. Neither takes touches (the loading scene sets them so): a level under the
+// shrinking shape plays at once, and a tap during a change is refused by LoadScene.
 //
 // Long-lived: it stands in the loading scene, survives every scene change, and a second copy
 // removes its own object. It is created covered and uncovers the loading screen once, at its
@@ -54,7 +54,8 @@ class SceneTransition : public engine::Behaviour {
   bool LoadScene(const std::string& sceneName);
   // The growing shape; `onComplete` runs once the screen is covered. Ends a running shrink first.
   void PlayScaleIn(std::function<void()> onComplete);
-  // The shrinking shape, hidden when it ends. Ends a running growth first.
+  // The shrinking shape, hidden when it ends. For a covered screen (and the first start): it
+  // ends any running scale tween of the shape, a cover's completion included.
   void PlayScaleOut();
 
   void Awake() override;

@@ -49,6 +49,7 @@ class SceneTransitionTest : public ServicesSceneTest {
     engine::RectTransform& shapeRect = engine::RectTransform::CreateObject("Shape", &root);
     shapeRect.SetSizeDelta(engine::Vector2(240.0f, 240.0f));
     shape = shapeRect.gameObject().AddComponent<engine::Image>();
+    shape->raycastTarget = false;
     engine::RectTransform& coverRect = engine::RectTransform::CreateObject("FullCover", &shapeRect);
     coverRect.SetAnchorMin(engine::Vector2(0.0f, 0.0f));
     coverRect.SetAnchorMax(engine::Vector2(1.0f, 1.0f));
