@@ -64,4 +64,11 @@ class TestRuntime {
   std::vector<std::string> soundsPlayed_;
 };
 
+// Options for a runtime on the test-only assets under tests/assets/.
+inline TestRuntime::Options TestAssets() {
+  TestRuntime::Options options;
+  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
+  return options;
+}
+
 }  // namespace engine::testing

@@ -37,12 +37,6 @@ class EventProbe : public Behaviour {
                                             .Method("Step", &EventProbe::Step)
                                             .Method("Say", &EventProbe::Say);
 
-TestRuntime::Options TestAssets() {
-  TestRuntime::Options options;
-  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
-  return options;
-}
-
 // A doll with an arm and a hand, an Animator running anim/tube.controller.json and a probe
 // that records the events.
 class AnimatorTest : public ::testing::Test {

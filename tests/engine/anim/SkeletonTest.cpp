@@ -31,12 +31,6 @@ class Listener : public Behaviour {
 [[maybe_unused]] const auto listenerType =
     RegisterType<Listener>("SkeletonListener").Base<Behaviour>().Method("Say", &Listener::Say);
 
-TestRuntime::Options TestAssets() {
-  TestRuntime::Options options;
-  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
-  return options;
-}
-
 class SkeletonTest : public ::testing::Test {
  protected:
   // A doll skeleton (body, head, arm, tear) in the world.

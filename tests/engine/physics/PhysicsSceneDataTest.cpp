@@ -29,12 +29,6 @@ class MaskHolder : public Behaviour {
 [[maybe_unused]] const auto maskHolderType =
     RegisterType<MaskHolder>("MaskHolder").Base<Behaviour>().Field("mask", &MaskHolder::mask);
 
-TestRuntime::Options TestAssets() {
-  TestRuntime::Options options;
-  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
-  return options;
-}
-
 TEST(PhysicsSceneDataTest, ASceneBuildsBodiesCollidersJointsAndMasksFromItsFields) {
   TestRuntime test(TestAssets());
   ASSERT_TRUE(test.LoadScene("PhysicsPieces"));

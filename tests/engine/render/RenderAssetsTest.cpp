@@ -21,12 +21,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-TestRuntime::Options TestAssets() {
-  TestRuntime::Options options;
-  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
-  return options;
-}
-
 class RenderAssetsTest : public ::testing::Test {
  protected:
   AssetDatabase& assets() { return test.runtime().assets; }

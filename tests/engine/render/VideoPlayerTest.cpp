@@ -13,12 +13,6 @@
 namespace engine::testing {
 namespace {
 
-TestRuntime::Options TestAssets() {
-  TestRuntime::Options options;
-  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
-  return options;
-}
-
 void ExpectColor(const Color& actual, const Color& expected) {
   EXPECT_NEAR(actual.r, expected.r, 0.01f);
   EXPECT_NEAR(actual.g, expected.g, 0.01f);
