@@ -69,6 +69,8 @@ class Texture : public Asset {
 
  private:
   friend struct TextureWriter;
+  // The texel at x, y, which must lie inside the texture.
+  Color Texel(int x, int y) const;
   int width_ = 0;
   int height_ = 0;
   TextureFormat format_ = TextureFormat::RGBA32;
