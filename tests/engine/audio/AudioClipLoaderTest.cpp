@@ -103,7 +103,7 @@ TEST_F(AudioClipLoaderTest, LoadsWavAndJsonByPathAndNamesThemAfterTheirFile) {
 }
 
 TEST(AudioClipExampleTest, TheDocumentedExampleLoadsWithoutAWord) {
-  TestRuntime test(TestRuntime::Options{.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets"});
+  TestRuntime test(TestAssets());
   const auto chime = Assets().Load<AudioClip>("audio/chime.json");  // docs/audio.md's example
   ASSERT_TRUE(chime);
   EXPECT_GT(chime->length(), 0.6f);  // 0.31 s of notes, 0.2 s release and the echo's repeats

@@ -264,7 +264,7 @@ TEST_F(AudioSourceTest, EverySoundStartedIsAnnounced) {
 }
 
 TEST(AudioSceneTest, AScenesSourceLoadsItsClipAndPlaysOnAwake) {
-  TestRuntime test(TestRuntime::Options{.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets"});
+  TestRuntime test(TestAssets());
   ASSERT_TRUE(test.LoadScene("AudioSources"));
   auto* music = Find("Music")->GetComponent<AudioSource>();
   auto* silent = Find("Effects")->GetComponent<AudioSource>();

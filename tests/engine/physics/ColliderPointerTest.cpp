@@ -27,12 +27,6 @@ class MouseJournal : public Behaviour {
   void OnMouseUp() override { Journal().push_back(name() + ".Up"); }
 };
 
-TestRuntime::Options TestAssets() {
-  TestRuntime::Options options;
-  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";  // sorting layers Default, Effects, Overlay
-  return options;
-}
-
 class ColliderPointerTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -150,9 +150,7 @@ TEST_F(Physics3DTest, ADestroyedColliderEndsItsPairsWithAnExitToTheOtherSide) {
 }
 
 TEST_F(Physics3DTest, AMeshFileIsLoadedAndABadOneReported) {
-  TestRuntime::Options options;
-  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
-  TestRuntime run(options);
+  TestRuntime run(TestAssets());
   const auto quad = run.runtime().assets.Load<Mesh>("meshes/quad.json");
   ASSERT_NE(quad, nullptr);
   EXPECT_EQ(quad->triangleCount(), 2);

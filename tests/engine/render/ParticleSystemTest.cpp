@@ -112,11 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParticleBurstTest, ::testing::ValuesIn(kBurstCas
 
 class ParticleSystemTest : public ::testing::Test {
  protected:
-  TestRuntime test{[] {
-    TestRuntime::Options options;
-    options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
-    return options;
-  }()};
+  TestRuntime test{TestAssets()};
 };
 
 TEST_F(ParticleSystemTest, ARandomCountStaysInItsRangeAndEffectsLeaveTheGameRandomAlone) {

@@ -139,7 +139,7 @@ TEST_F(ButtonTest, ABrokenListenerIsLoggedAndTheOthersStillRun) {
 }
 
 TEST(ButtonSceneErrorsTest, MalformedListenersAreReportedWithTheirPlaceInTheFile) {
-  TestRuntime test{UiTestAssets()};
+  TestRuntime test{TestAssets()};
   ASSERT_TRUE(test.LoadScene("UiBadListeners"));
   EXPECT_THAT(test.Errors(),
               ElementsAre(HasSubstr("scenes/UiBadListeners.json: Canvas/Button/Button.onClick[0]: a listener needs a \"method\" name"),

@@ -52,7 +52,7 @@ TEST_F(GridLayoutGroupTest, CellsFillFromTheStartCornerAlongTheStartAxis) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestRuntime fresh{UiTestAssets()};
+    TestRuntime fresh{TestAssets()};
     GridLayoutGroup& grid = MakeGrid(4);
     grid.startCorner = c.corner;
     grid.startAxis = c.axis;

@@ -73,7 +73,7 @@ TEST_F(PointerEventsTest, TheDragBeginsOnceThePointerHasMovedTheThresholdFromThe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "threshold " << c.threshold << ", move (" << c.move.x << ", " << c.move.y << ")");
-    TestRuntime fresh{UiTestAssets()};
+    TestRuntime fresh{TestAssets()};
     Journal().clear();
     Canvas& own = MakeCanvas("Canvas");
     MakeHandler("Box", own.transform(), Rect(0, 0, 500, 500));

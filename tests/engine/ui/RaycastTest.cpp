@@ -52,7 +52,7 @@ TEST_F(RaycastTest, CanvasesAreOrderedBySortingOrderThenByDrawingOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestRuntime fresh{UiTestAssets()};
+    TestRuntime fresh{TestAssets()};
     Canvas& first = MakeCanvas("First", c.firstOrder);
     MakeImage("InFirst", first.transform(), Rect(0, 0, 200, 200));
     Canvas& second = MakeCanvas("Second", c.secondOrder);
@@ -75,7 +75,7 @@ TEST_F(RaycastTest, OnlyActiveEnabledRaycastTargetsOnAnEnabledCanvasAreHit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestRuntime fresh{UiTestAssets()};
+    TestRuntime fresh{TestAssets()};
     Canvas& canvas = MakeCanvas("Canvas");
     RectTransform& holder = MakeRect("Holder", canvas.transform(), Rect(0, 0, 300, 300));
     Image& image = MakeImage("Target", holder, Rect(0, 0, 100, 100));
@@ -106,7 +106,7 @@ TEST_F(RaycastTest, CanvasGroupsThatDoNotBlockLetTheRayThroughThemAndTheirChildr
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestRuntime fresh{UiTestAssets()};
+    TestRuntime fresh{TestAssets()};
     Canvas& canvas = MakeCanvas("Canvas");
     MakeImage("Behind", canvas.transform(), Rect(0, 0, 400, 400));
     Image& group = MakeImage("Group", canvas.transform(), Rect(0, 0, 300, 300));

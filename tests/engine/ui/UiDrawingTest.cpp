@@ -89,7 +89,7 @@ TEST_F(UiDrawingTest, NothingIsDrawnOffACanvasOnADisabledCanvasOrFullyFaded) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestRuntime fresh{UiTestAssets()};
+    TestRuntime fresh{TestAssets()};
     Canvas& canvas = MakeCanvas("Canvas");
     Image& image = MakeImage("Image", canvas.transform(), Rect(0, 0, 100, 100));
     fresh.Step();

@@ -18,12 +18,6 @@ namespace {
                                                     .Method("TakeBool", &ListenerProbe::TakeBool);
 }  // namespace
 
-TestRuntime::Options UiTestAssets() {
-  TestRuntime::Options options;
-  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
-  return options;
-}
-
 void UiTest::SetUp() { Journal().clear(); }
 
 Canvas& UiTest::MakeCanvas(const std::string& name, int sortingOrder) {

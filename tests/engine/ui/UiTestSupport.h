@@ -55,8 +55,6 @@ class ListenerProbe : public Behaviour {
   void TakeBool(bool value) { Journal().push_back(value ? "Bool true" : "Bool false"); }
 };
 
-TestRuntime::Options UiTestAssets();
-
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -76,7 +74,7 @@ class UiTest : public ::testing::Test {
   void Release(Vector2 at);
   void Tap(Vector2 at);
 
-  TestRuntime test{UiTestAssets()};
+  TestRuntime test{TestAssets()};
 };
 
 }  // namespace engine::testing

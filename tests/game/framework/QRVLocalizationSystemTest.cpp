@@ -16,16 +16,10 @@
 namespace game {
 namespace {
 
-engine::testing::TestRuntime::Options TestAssets() {
-  engine::testing::TestRuntime::Options options;
-  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
-  return options;
-}
-
 class QRVLocalizationSystemTest : public ::testing::Test {
  protected:
   void Choose(int language) { engine::Prefs().SetInt("LanguageVornel", language); }
-  engine::testing::TestRuntime test{TestAssets()};
+  engine::testing::TestRuntime test{engine::testing::TestAssets()};
 };
 
 TEST_F(QRVLocalizationSystemTest, TheStoredChoicePicksTheFile) {
@@ -44,7 +38,7 @@ TEST_F(QRVLocalizationSystemTest, TheStoredChoicePicksTheFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
-    engine::testing::TestRuntime run(TestAssets());
+    engine::testing::TestRuntime run(engine::testing::TestAssets());
     if (c.stored) Choose(*c.stored);
     EXPECT_EQ(QRVLocalizationSystem::Language(), c.language);
     EXPECT_EQ(QRVLocalizationSystem::GetText("Spin"), c.spin);

@@ -15,12 +15,6 @@ using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
 
-engine::testing::TestRuntime::Options TestAssets() {
-  engine::testing::TestRuntime::Options options;
-  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
-  return options;
-}
-
 class QRVPoolingGameManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -36,7 +30,7 @@ class QRVPoolingGameManagerTest : public ::testing::Test {
   }
   size_t FreeCoins() const { return pool->FreeCount(QRVPoolingGameManager::KeyOf(*coin)); }
 
-  engine::testing::TestRuntime test{TestAssets()};
+  engine::testing::TestRuntime test{engine::testing::TestAssets()};
   QRVPoolingGameManager* pool = nullptr;
   engine::Transform* holder = nullptr;
   GameObject* coin = nullptr;

@@ -19,14 +19,9 @@
 namespace game::testing {
 namespace {
 
+using engine::testing::TestAssets;
 using engine::testing::TestRuntime;
 using ::testing::IsEmpty;
-
-TestRuntime::Options TestAssets() {
-  TestRuntime::Options options;
-  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
-  return options;
-}
 
 class FixedLayoutTest : public ::testing::Test {
  protected:

@@ -20,12 +20,6 @@ using ::testing::IsEmpty;
 
 constexpr int64_t kSpunAt = 1800000000;
 
-engine::testing::TestRuntime::Options TestAssets() {
-  engine::testing::TestRuntime::Options options;
-  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
-  return options;
-}
-
 class QRVLuckyWheelManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -40,7 +34,7 @@ class QRVLuckyWheelManagerTest : public ::testing::Test {
     return *manager;
   }
 
-  engine::testing::TestRuntime test{TestAssets()};
+  engine::testing::TestRuntime test{engine::testing::TestAssets()};
   std::chrono::seconds sinceSpin = 0s;
   QRVLuckyWheelManager* manager = nullptr;
   std::vector<int64_t> announced;
@@ -88,7 +82,7 @@ TEST_F(QRVLuckyWheelManagerTest, ARestartGoesOnWithWhatIsLeftOfTheCoolDown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sinceSpin.count());
-    engine::testing::TestRuntime run(TestAssets());
+    engine::testing::TestRuntime run(engine::testing::TestAssets());
     QRVClock::SetSource([&] { return QRVClock::TimePoint(std::chrono::seconds(kSpunAt)) + c.sinceSpin; });
     engine::Prefs().SetString("TimeUseLuckyWheel", std::to_string(kSpunAt));
     auto* wheel = engine::GameObject::Create("Wheel")->AddComponent<QRVLuckyWheelManager>();

@@ -40,12 +40,6 @@ class OtherView : public JournalView {};
 [[maybe_unused]] const auto journalType = engine::RegisterType<JournalView>("TestJournalView").Base<QRVView>();
 [[maybe_unused]] const auto otherType = engine::RegisterType<OtherView>("TestOtherView").Base<JournalView>();
 
-engine::testing::TestRuntime::Options TestAssets() {
-  engine::testing::TestRuntime::Options options;
-  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
-  return options;
-}
-
 class QRVViewManagementTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -72,7 +66,7 @@ class QRVViewManagementTest : public ::testing::Test {
     return names;
   }
 
-  engine::testing::TestRuntime test{TestAssets()};
+  engine::testing::TestRuntime test{engine::testing::TestAssets()};
   std::shared_ptr<std::vector<std::string>> journal = std::make_shared<std::vector<std::string>>();
   JournalView *starting, *a, *b;
   OtherView *o1, *o2;
@@ -149,7 +143,7 @@ TEST_F(QRVViewManagementTest, TheManagerLastsTheRunAndALaterOneRemovesItself) {
 }
 
 TEST(QRVResourceViewTest, KeepsTheTemplateOfItsPathOrNothing) {
-  engine::testing::TestRuntime test(TestAssets());
+  engine::testing::TestRuntime test(engine::testing::TestAssets());
   auto* found = engine::GameObject::Create("Found")->AddComponent<QRVResourceView>();
   found->pathResource = "Views/Plain";
   auto* missing = engine::GameObject::Create("Missing")->AddComponent<QRVResourceView>();

@@ -46,12 +46,6 @@ class TestViewOnAPlainTemplate : public TestCountingView {};
 [[maybe_unused]] const auto plainType =
     engine::RegisterType<TestViewOnAPlainTemplate>("TestViewOnAPlainTemplate").Base<TestCountingView>();
 
-engine::testing::TestRuntime::Options TestAssets() {
-  engine::testing::TestRuntime::Options options;
-  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
-  return options;
-}
-
 class QRVViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -77,7 +71,7 @@ class QRVViewTest : public ::testing::Test {
     return serials;
   }
 
-  engine::testing::TestRuntime test{TestAssets()};
+  engine::testing::TestRuntime test{engine::testing::TestAssets()};
   QRVInitView* maker = nullptr;
   TestCountingView* root = nullptr;
 };
