@@ -1,7 +1,8 @@
 // A minute of cleaning at 60 frames a second, per frame: a finger drags a cleaning tool to and
 // fro over a 512 x 512 surface (a 256 x 256 mask), so every frame has a drag move with its UI
-// ray cast, two dabs (the move's and the surface's own), the count, a read-back each second, the
-// mask's MaskBlend composite and its upload. The surface is kept from completing so the whole
+// ray cast, two dabs (the move's and the surface's own), the count, a read-back each second, and,
+// where a dab whitened new texels, the MaskBlend composite of what it reached and its upload
+// (uploads_per_frame: how often that was). The surface is kept from completing so the whole
 // minute is cleaning. Also the frames of the 1.5 s completion fade, which rewrites the whole mask.
 #include <benchmark/benchmark.h>
 

@@ -17,6 +17,25 @@ std::string SizeText(const Texture& texture) {
   return std::to_string(texture.width()) + "x" + std::to_string(texture.height());
 }
 
+// The texels where two pictures of one size and format differ, so a copy marks changed only
+// what it changed.
+TexelRect DifferingTexels(std::span<const uint8_t> a, std::span<const uint8_t> b, int width, int height,
+                          int bytesPerPixel) {
+  const size_t row = static_cast<size_t>(width) * bytesPerPixel;
+  TexelRect differing;
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* rowA = a.data() + static_cast<size_t>(y) * row;
+    const uint8_t* rowB = b.data() + static_cast<size_t>(y) * row;
+    if (std::memcmp(rowA, rowB, row) == 0) continue;
+    size_t first = 0;
+    while (rowA[first] == rowB[first]) ++first;
+    size_t last = row - 1;
+    while (rowA[last] == rowB[last]) --last;
+    differing = differing.Union({static_cast<int>(first / bytesPerPixel), y, static_cast<int>(last / bytesPerPixel) + 1, y + 1});
+  }
+  return differing;
+}
+
 Color Over(const Color& top, const Color& below) {
   const float alpha = top.a + below.a * (1.0f - top.a);
   if (alpha <= 0.0f) return Color::clear();
@@ -34,27 +53,38 @@ bool CopyTexture(const Texture& source, Texture& destination) {
   if (&source == &destination) return true;
   if (source.format() == destination.format()) {
     std::span<const uint8_t> from = source.GetRawTextureData();
-    std::memcpy(TextureWriter::Pixels(destination).data(), from.data(), from.size());
-  } else {
-    for (int y = 0; y < source.height(); ++y) {
-      for (int x = 0; x < source.width(); ++x) TextureWriter::StorePixel(destination, x, y, source.GetPixel(x, y));
-    }
+    std::span<uint8_t> to = TextureWriter::Pixels(destination);
+    const TexelRect changed =
+        DifferingTexels(from, to, source.width(), source.height(), BytesPerPixel(source.format()));
+    std::memcpy(to.data(), from.data(), from.size());
+    TextureWriter::Changed(destination, changed);
+    return true;
+  }
+  for (int y = 0; y < source.height(); ++y) {
+    for (int x = 0; x < source.width(); ++x) TextureWriter::StorePixel(destination, x, y, source.GetPixel(x, y));
   }
   TextureWriter::Changed(destination);
   return true;
 }
 
 void Shade(const PixelShader& pixelShader, Texture& output) {
+  Shade(pixelShader, output, TexelRect{0, 0, output.width(), output.height()});
+}
+
+void Shade(const PixelShader& pixelShader, Texture& output, const TexelRect& region) {
   if (!pixelShader) return;
+  const TexelRect inside{std::max(region.xMin, 0), std::max(region.yMin, 0), std::min(region.xMax, output.width()),
+                         std::min(region.yMax, output.height())};
+  if (inside.empty()) return;
   const float width = static_cast<float>(output.width());
   const float height = static_cast<float>(output.height());
-  for (int y = 0; y < output.height(); ++y) {
+  for (int y = inside.yMin; y < inside.yMax; ++y) {
     const float v = (static_cast<float>(y) + 0.5f) / height;
-    for (int x = 0; x < output.width(); ++x) {
+    for (int x = inside.xMin; x < inside.xMax; ++x) {
       TextureWriter::StorePixel(output, x, y, pixelShader(Vector2((static_cast<float>(x) + 0.5f) / width, v)));
     }
   }
-  TextureWriter::Changed(output);
+  TextureWriter::Changed(output, inside);
 }
 
 void Blit(const Texture& source, Texture& destination, const Material* material) {

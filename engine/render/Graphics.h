@@ -29,9 +29,10 @@ void Blit(const Texture& source, Texture& destination, const Material* material 
 void DrawTexture(Texture& target, const Rect& texelRect, const Texture& texture,
                  const Color& tint = Color::white());
 
-// Runs a shader's pixel function at every texel centre of `output` (u = (x + 0.5) / width); an
-// empty function leaves `output` as it is.
+// Runs a shader's pixel function at every texel centre of `output` (u = (x + 0.5) / width), or
+// of the part `region` of it; an empty function leaves `output` as it is.
 void Shade(const PixelShader& pixelShader, Texture& output);
+void Shade(const PixelShader& pixelShader, Texture& output, const TexelRect& region);
 
 }  // namespace Graphics
 

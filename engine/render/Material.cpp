@@ -1,6 +1,8 @@
 #include "engine/render/Material.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -33,7 +35,8 @@ bool SameTexture(const std::weak_ptr<const void>& a, const std::weak_ptr<const v
 }
 }  // namespace
 
-// What the last composite was made from, so an unchanged material is not shaded again.
+// What the last composite was made from, so an unchanged material is not shaded again and a
+// changed input is shaded again only where it changed.
 struct Material::CompositeCache {
   struct Input {
     std::weak_ptr<const void> texture;
@@ -44,6 +47,19 @@ struct Material::CompositeCache {
   std::vector<Input> inputs;
   std::unique_ptr<RenderTexture> output;
 };
+
+namespace {
+// The output texels that a change of `input`'s texels `changed` can reach: a bilinear sample
+// reads the texels on either side of it, so one input texel more each way, scaled to the output.
+TexelRect Reach(const TexelRect& changed, const Texture& input, const Texture& output) {
+  const float sx = static_cast<float>(output.width()) / static_cast<float>(input.width());
+  const float sy = static_cast<float>(output.height()) / static_cast<float>(input.height());
+  return {static_cast<int>(std::floor(static_cast<float>(changed.xMin - 1) * sx)),
+          static_cast<int>(std::floor(static_cast<float>(changed.yMin - 1) * sy)),
+          static_cast<int>(std::ceil(static_cast<float>(changed.xMax + 1) * sx)),
+          static_cast<int>(std::ceil(static_cast<float>(changed.yMax + 1) * sy))};
+}
+}  // namespace
 
 Material::Material(std::string_view shaderName) : shader_(&ShaderNamed(shaderName)) {}
 
@@ -86,12 +102,12 @@ Vector4 Material::GetVector(std::string_view name) const { return Read(vectors_,
 
 const Texture* Material::Composite(const Texture* source) const {
   if (!shader_->composite) return nullptr;
-  std::vector<CompositeCache::Input> inputs;
+  std::vector<const Texture*> textures;
   int width = 0;
   int height = 0;
   const auto take = [&](const Texture* texture) {
     if (!texture) return;
-    inputs.push_back({texture->lifetimeToken(), texture->contentVersion()});
+    textures.push_back(texture);
     width = std::max(width, texture->width());
     height = std::max(height, texture->height());
   };
@@ -101,22 +117,37 @@ const Texture* Material::Composite(const Texture* source) const {
 
   if (!composite_) composite_ = std::make_shared<CompositeCache>();
   CompositeCache& cache = *composite_;
-  const bool unchanged =
-      cache.output && cache.shader == shader_ && cache.materialVersion == version_ &&
-      cache.inputs.size() == inputs.size() &&
-      std::equal(inputs.begin(), inputs.end(), cache.inputs.begin(), [](const auto& a, const auto& b) {
-        return a.version == b.version && SameTexture(a.texture, b.texture);
-      });
-  if (unchanged) return cache.output.get();
+  const std::optional<TexelRect> stale = StaleRegion(textures, width, height);
+  if (stale && stale->empty()) return cache.output.get();
 
   if (!cache.output || cache.output->width() != width || cache.output->height() != height) {
     cache.output = std::make_unique<RenderTexture>(width, height, TextureFormat::RGBA32);
   }
-  Graphics::Shade(shader_->composite(*this, source), *cache.output);
+  Graphics::Shade(shader_->composite(*this, source), *cache.output,
+                  stale.value_or(TexelRect{0, 0, width, height}));
   cache.shader = shader_;
   cache.materialVersion = version_;
-  cache.inputs = std::move(inputs);
+  cache.inputs.clear();
+  for (const Texture* texture : textures) cache.inputs.push_back({texture->lifetimeToken(), texture->contentVersion()});
   return cache.output.get();
+}
+
+std::optional<TexelRect> Material::StaleRegion(const std::vector<const Texture*>& textures, int width,
+                                               int height) const {
+  const CompositeCache& cache = *composite_;
+  if (!cache.output || cache.output->width() != width || cache.output->height() != height ||
+      cache.shader != shader_ || cache.materialVersion != version_ || cache.inputs.size() != textures.size()) {
+    return std::nullopt;
+  }
+  TexelRect stale;
+  for (size_t i = 0; i < textures.size(); ++i) {
+    const CompositeCache::Input& seen = cache.inputs[i];
+    if (!SameTexture(seen.texture, textures[i]->lifetimeToken())) return std::nullopt;
+    const std::optional<TexelRect> changed = textures[i]->ChangedSince(seen.version);
+    if (!changed) return std::nullopt;
+    if (!changed->empty()) stale = stale.Union(Reach(*changed, *textures[i], *cache.output));
+  }
+  return stale;
 }
 
 }  // namespace engine

@@ -13,8 +13,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Math.h"
@@ -55,13 +57,16 @@ class Material : public Asset {
 
   // What this material draws over `source`: the shader's composite at the size of the largest
   // of `source` and the texture properties (RGBA32), redone only when the shader, a property,
-  // `source` or a property's texture changed since the last call. Null when the shader does not
+  // `source` or a property's texture changed since the last call; when only texels of the
+  // textures changed, only the output texels they reach are shaded again. Null when the shader does not
   // composite (draw `source` tinted by color() instead) or when there is nothing to size it by.
   // The result stays valid until the next call or the material's end.
   const Texture* Composite(const Texture* source) const;
 
  private:
   struct CompositeCache;
+  // The output texels to shade again for these inputs (empty: none); nullopt: all of them.
+  std::optional<TexelRect> StaleRegion(const std::vector<const Texture*>& textures, int width, int height) const;
   const Shader* shader_;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
   std::map<std::string, Color, std::less<>> colors_;

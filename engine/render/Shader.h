@@ -12,7 +12,9 @@
 //       }});
 //
 // The renderer runs it for every texel centre of the output (Material::Composite, Graphics::Blit);
-// `source` is what is drawn or blitted (the sprite's or image's texture; may be null). Shaders
+// `source` is what is drawn or blitted (the sprite's or image's texture; may be null). The colour
+// at uv may depend only on what the inputs hold within a texel of uv: when only some texels of
+// the inputs change, only the output texels they reach are shaded again. Shaders
 // register during static initialisation, like component types; the table is read-only after.
 // A shader without a composite function ("Default") draws its source as it is, tinted by the
 // material's "_Color".

@@ -16,6 +16,13 @@ constexpr float kByteToUnit = 1.0f / 255.0f;
 
 int BytesPerPixel(TextureFormat format) { return format == TextureFormat::R8 ? 1 : 4; }
 
+TexelRect TexelRect::Union(const TexelRect& other) const {
+  if (other.empty()) return *this;
+  if (empty()) return other;
+  return {std::min(xMin, other.xMin), std::min(yMin, other.yMin), std::max(xMax, other.xMax),
+          std::max(yMax, other.yMax)};
+}
+
 Texture::Texture(int width, int height, TextureFormat format) { Reshape(width, height, format); }
 
 Texture::Texture(const Texture& other)
@@ -33,6 +40,19 @@ void Texture::Reshape(int width, int height, TextureFormat format) {
   format_ = format;
   pixels_.assign(static_cast<size_t>(width_) * height_ * BytesPerPixel(format_), 0);
   svgSource_.reset();
+}
+
+void Texture::MarkContentChanged(const TexelRect& region) {
+  ++contentVersion_;
+  recentChanges_[contentVersion_ % kTrackedChanges] = region;
+}
+
+std::optional<TexelRect> Texture::ChangedSince(uint64_t version) const {
+  if (version >= contentVersion_) return TexelRect{};
+  if (contentVersion_ - version > kTrackedChanges) return std::nullopt;
+  TexelRect changed;
+  for (uint64_t v = version + 1; v <= contentVersion_; ++v) changed = changed.Union(recentChanges_[v % kTrackedChanges]);
+  return changed;
 }
 
 Color Texture::GetPixel(int x, int y) const {

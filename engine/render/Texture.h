@@ -10,8 +10,10 @@
 // The renderer keeps its own copy of a texture (on the graphics device, when there is one) and
 // uploads again only when contentVersion() has changed. Textures are shared (std::shared_ptr):
 // a texture lives as long as something holds it, and the renderer notices when it is gone.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,6 +27,19 @@ enum class TextureFormat { R8, RGBA32 };
 enum class FilterMode { Point, Bilinear };
 
 int BytesPerPixel(TextureFormat format);
+
+// A block of texels: x in [xMin, xMax), y in [yMin, yMax).
+struct TexelRect {
+  int xMin = 0;
+  int yMin = 0;
+  int xMax = 0;
+  int yMax = 0;
+
+  bool empty() const { return xMax <= xMin || yMax <= yMin; }
+  // The smallest block holding both (an empty one adds nothing).
+  TexelRect Union(const TexelRect& other) const;
+  bool operator==(const TexelRect&) const = default;
+};
 
 class Texture : public Asset {
  public:
@@ -48,6 +63,10 @@ class Texture : public Asset {
 
   // Changes whenever what this texture draws as changes.
   uint64_t contentVersion() const { return contentVersion_; }
+  // The texels whose content changed after `version` (empty when none did); nullopt when that
+  // is no longer known (more than kTrackedChanges changes ago): take it that every texel did.
+  std::optional<TexelRect> ChangedSince(uint64_t version) const;
+  static constexpr uint64_t kTrackedChanges = 8;
   // The SVG text this texture was rasterised from (so a renderer can rasterise it again at the
   // size it is drawn); null for every other texture.
   const std::shared_ptr<const std::string>& svgSource() const { return svgSource_; }
@@ -62,7 +81,8 @@ class Texture : public Asset {
   Texture& operator=(const Texture&) = delete;
 
   std::span<uint8_t> MutablePixels() { return pixels_; }
-  void MarkContentChanged() { ++contentVersion_; }
+  void MarkContentChanged() { MarkContentChanged(TexelRect{0, 0, width_, height_}); }
+  void MarkContentChanged(const TexelRect& region);
   // Writes one pixel, keeping only the channels the format holds. No bounds check.
   void StorePixel(int x, int y, const Color& color);
   void Reshape(int width, int height, TextureFormat format);
@@ -76,6 +96,7 @@ class Texture : public Asset {
   TextureFormat format_ = TextureFormat::RGBA32;
   std::vector<uint8_t> pixels_;
   uint64_t contentVersion_ = 1;
+  std::array<TexelRect, kTrackedChanges> recentChanges_{};  // the change to version v at v % kTrackedChanges
   std::shared_ptr<const std::string> svgSource_;
   std::shared_ptr<const char> lifetime_ = std::make_shared<const char>('\0');
 };
@@ -86,6 +107,7 @@ struct TextureWriter {
   static std::span<uint8_t> Pixels(Texture& texture) { return texture.MutablePixels(); }
   static void StorePixel(Texture& texture, int x, int y, const Color& color) { texture.StorePixel(x, y, color); }
   static void Changed(Texture& texture) { texture.MarkContentChanged(); }
+  static void Changed(Texture& texture, const TexelRect& region) { texture.MarkContentChanged(region); }
 };
 
 }  // namespace engine

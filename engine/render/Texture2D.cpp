@@ -17,7 +17,7 @@ void Texture2D::SetPixel(int x, int y, const Color& color) {
     return;
   }
   StorePixel(x, y, color);
-  Edited();
+  Edited(TexelRect{x, y, x + 1, y + 1});
 }
 
 void Texture2D::SetPixels(std::span<const Color> colors) {
@@ -30,7 +30,7 @@ void Texture2D::SetPixels(std::span<const Color> colors) {
   for (int y = 0; y < height(); ++y) {
     for (int x = 0; x < width(); ++x) StorePixel(x, y, colors[at++]);
   }
-  Edited();
+  EditedEverywhere();
 }
 
 void Texture2D::LoadRawTextureData(std::span<const uint8_t> bytes) {
@@ -41,16 +41,18 @@ void Texture2D::LoadRawTextureData(std::span<const uint8_t> bytes) {
     return;
   }
   std::copy(bytes.begin(), bytes.end(), pixels.begin());
-  Edited();
+  EditedEverywhere();
 }
 
 void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
   Reshape(width, height, format);
   pendingChanges_ = true;
+  pendingRegion_ = TexelRect{0, 0, width, height};
 }
 
-void Texture2D::Edited() {
+void Texture2D::Edited(const TexelRect& region) {
   pendingChanges_ = true;
+  pendingRegion_ = pendingRegion_.Union(region);
   // The pixels no longer are the SVG's picture, so it must not be rasterised again.
   SetSvgSource(nullptr);
 }
@@ -58,7 +60,8 @@ void Texture2D::Edited() {
 void Texture2D::Apply() {
   if (!pendingChanges_) return;
   pendingChanges_ = false;
-  MarkContentChanged();
+  MarkContentChanged(pendingRegion_);
+  pendingRegion_ = TexelRect{};
 }
 
 }  // namespace engine

@@ -35,8 +35,10 @@ class Texture2D : public Texture {
   bool hasPendingChanges() const { return pendingChanges_; }
 
  private:
-  void Edited();
+  void Edited(const TexelRect& region);
+  void EditedEverywhere() { Edited(TexelRect{0, 0, width(), height()}); }
   bool pendingChanges_ = false;
+  TexelRect pendingRegion_;  // what the writes since the last Apply touched
 };
 
 }  // namespace engine

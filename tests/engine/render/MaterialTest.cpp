@@ -1,5 +1,9 @@
 // Materials: named properties and their defaults, and the shader's composite, which is run
 // again only when something it reads has changed.
+#include <algorithm>
+#include <memory>
+#include <optional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -111,6 +115,44 @@ TEST_F(MaterialTest, MaskBlendShowsDirtyWhereTheMaskIsBlackAndCleanWhereWhite) {
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->GetPixel(0, 0), Color(0.4f, 0.2f, 0.0f)) << "black mask: dirty";
   EXPECT_EQ(shown->GetPixel(1, 0), Color::green()) << "white mask: clean";
+}
+
+// A cleaning surface: a small mask over pictures of twice its size, dabbed between frames. Only
+// the output texels a dab reaches are shaded again, and they come out as a whole shading would.
+TEST_F(MaterialTest, ADabOnTheMaskShadesAgainOnlyWhatItReachesAndMatchesAWholeShading) {
+  auto mask = std::make_shared<Texture2D>(16, 16, TextureFormat::R8);
+  auto clean = std::make_shared<Texture2D>(32, 32);
+  auto dirty = std::make_shared<Texture2D>(32, 32);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      clean->SetPixel(x, y, Color(0.0f, static_cast<float>(x) / 31.0f, 1.0f));
+      dirty->SetPixel(x, y, Color(0.5f, 0.3f, static_cast<float>(y) / 31.0f));
+    }
+  }
+  const auto surfaceOver = [&](const std::shared_ptr<Texture2D>& maskTexture) {
+    auto surface = std::make_unique<Material>("MaskBlend");
+    surface->SetTexture("_Mask", maskTexture);
+    surface->SetTexture("_Clean", clean);
+    surface->SetTexture("_Dirty", dirty);
+    return surface;
+  };
+  const std::unique_ptr<Material> surface = surfaceOver(mask);
+  const Texture* shown = surface->Composite(nullptr);
+  ASSERT_NE(shown, nullptr);
+  const uint64_t beforeDab = shown->contentVersion();
+
+  for (int x = 5; x <= 7; ++x) mask->SetPixel(x, 9, Color::white());
+  mask->Apply();
+  shown = surface->Composite(nullptr);
+  const std::optional<TexelRect> reshaded = shown->ChangedSince(beforeDab);
+  ASSERT_TRUE(reshaded.has_value());
+  EXPECT_EQ(*reshaded, (TexelRect{8, 16, 18, 22})) << "the dab's texels and one on each side, doubled";
+
+  const std::unique_ptr<Material> fresh = surfaceOver(std::make_shared<Texture2D>(*mask));
+  const Texture* whole = fresh->Composite(nullptr);
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(shown->GetRawTextureData().size(), whole->GetRawTextureData().size());
+  EXPECT_TRUE(std::ranges::equal(shown->GetRawTextureData(), whole->GetRawTextureData()));
 }
 
 TEST_F(MaterialTest, AnUnknownShaderIsReportedAndDrawsAsDefault) {

@@ -89,6 +89,46 @@ TEST_F(TextureTest, ApplyMakesNewContentOnlyAfterAChange) {
   EXPECT_EQ(texture.contentVersion(), applied);
 }
 
+TEST_F(TextureTest, ATextureKnowsWhichTexelsChangedSinceAVersion) {
+  Texture2D mask(16, 16, TextureFormat::R8);
+  const uint64_t start = mask.contentVersion();
+  EXPECT_EQ(mask.ChangedSince(start), TexelRect{}) << "nothing yet";
+  mask.SetPixel(3, 4, Color::white());
+  mask.SetPixel(6, 2, Color::white());
+  EXPECT_EQ(mask.ChangedSince(start), TexelRect{}) << "written but not applied";
+  mask.Apply();
+  const uint64_t afterDab = mask.contentVersion();
+  EXPECT_EQ(mask.ChangedSince(start), (TexelRect{3, 2, 7, 5})) << "the block around both writes";
+  mask.SetPixel(10, 10, Color::white());
+  mask.Apply();
+  EXPECT_EQ(mask.ChangedSince(afterDab), (TexelRect{10, 10, 11, 11}));
+  EXPECT_EQ(mask.ChangedSince(start), (TexelRect{3, 2, 11, 11})) << "both changes";
+  mask.SetPixels(std::vector<Color>(256, Color::black()));
+  mask.Apply();
+  EXPECT_EQ(mask.ChangedSince(afterDab), (TexelRect{0, 0, 16, 16})) << "a whole rewrite";
+
+  for (uint64_t i = 0; i < Texture::kTrackedChanges; ++i) {
+    mask.SetPixel(0, 0, Color(static_cast<float>(i % 2), 0, 0));
+    mask.Apply();
+  }
+  EXPECT_EQ(mask.ChangedSince(afterDab), std::nullopt) << "too long ago to know: everything may have";
+}
+
+TEST_F(TextureTest, ACopyMarksChangedOnlyTheTexelsItChanged) {
+  Texture2D source(8, 8, TextureFormat::R8);
+  RenderTexture target(8, 8, TextureFormat::R8);
+  source.SetPixel(2, 5, Color::white());
+  source.SetPixel(4, 6, Color::white());
+  source.Apply();
+  const uint64_t before = target.contentVersion();
+  ASSERT_TRUE(Graphics::CopyTexture(source, target));
+  EXPECT_EQ(target.ChangedSince(before), (TexelRect{2, 5, 5, 7}));
+  EXPECT_EQ(target.GetPixel(4, 6).r, 1.0f);
+  const uint64_t copied = target.contentVersion();
+  ASSERT_TRUE(Graphics::CopyTexture(source, target));
+  EXPECT_EQ(target.ChangedSince(copied), TexelRect{}) << "the same picture again changes no texel";
+}
+
 TEST_F(TextureTest, RenderTextureWritesCountAtOnce) {
   RenderTexture target(4, 4, TextureFormat::R8);
   const uint64_t before = target.contentVersion();
