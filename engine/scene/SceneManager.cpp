@@ -59,6 +59,7 @@ void SceneManager::PerformPendingLoad() {
   if (!LoadSceneFile(runtime_, path, *active_)) {
     LogError("Scene '" + name + "' failed to load; it stays empty");
   }
+  activeSceneChanged.Invoke(*active_);
   sceneLoaded.Invoke(*active_);
 }
 

@@ -3,7 +3,7 @@
 // scene, the build list (every file in assets/scenes/, sorted by name), and scene loading.
 // LoadScene only records the request; the switch happens at the end of the frame: the old
 // scene's objects are destroyed, the new scene's are created (Awake and OnEnable for all), then
-// sceneLoaded is raised, and their Start comes on the next frame.
+// activeSceneChanged and then sceneLoaded are raised, and their Start comes on the next frame.
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +32,9 @@ class SceneManager {
   bool LoadScene(std::string_view name);
   bool isLoadPending() const { return pending_.has_value(); }
 
+  // Raised when a loaded scene has become the active one (every load replaces the active
+  // scene), after its objects have been created and enabled, just before sceneLoaded.
+  Event<Scene&> activeSceneChanged;
   // Raised after a scene's objects have been created and enabled, before any of them starts.
   Event<Scene&> sceneLoaded;
 

@@ -11,10 +11,12 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/EventSystem.h"
 #include "game/services/EventTracker.h"
 #include "game/services/LongLivedInstance.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/LevelButtonManager.h"
+#include "game/shell/NextLevel.h"
 #include "game/shell/PanelPopup.h"
 #include "game/shell/StickerManager.h"
 
@@ -163,6 +165,37 @@ void GameStateChecker::GameWin() {
   else LogWarning("GameWin: no EventTracker in the loading scene, so \"level_complete\" is not sent");
 }
 
+void GameStateChecker::SkipLevel(int cost) {
+  StickerManager* stickers = StickerManager::Instance();
+  if (!stickers) {
+    LogWarning("SkipLevel: no StickerManager in the loading scene, so the skip cannot be paid");
+    return;
+  }
+  if (!stickers->CheckEnoughSpendSticker(cost)) {
+    ShowStickerShop();
+    return;
+  }
+  if (!NextLevel::Open(NextLevel::Find())) return;
+  stickers->SpendSticker(cost);
+  Time().timeScale = 1.0f;
+  // Listeners that code added to the pressed button for this level go with it; the scene's
+  // wiring stays.
+  GameObject* selected = EventSystem::Current().currentSelectedGameObject();
+  if (Button* button = selected ? selected->GetComponent<Button>() : nullptr) {
+    button->onClick.RemoveAllListeners();
+    LogInfo("?� h?y listener c?a button: " + selected->name());
+  }
+}
+
+void GameStateChecker::ShowStickerShop() {
+  GameObject* shop = stickerShopPanel.Get();
+  if (!shop) return;
+  shop->SetActive(true);
+  if (Image* image = shop->GetComponent<Image>()) image->SetEnabled(true);
+  GameObject* holder = stickerShopPanel_2.Get();
+  if (PanelPopup* popup = holder ? holder->GetComponentInChildren<PanelPopup>(true) : nullptr) popup->ShowPanelNoAds();
+}
+
 void GameStateChecker::ShowStars() {
   for (size_t i = 0; i < starImages.size(); ++i) {
     Image* star = starImages[i].Get();
@@ -232,7 +265,8 @@ namespace {
         .Method("EffectVibrate", &GameStateChecker::EffectVibrate)
         .Method("StopVibrate", &GameStateChecker::StopVibrate)
         .Method("ResetState", &GameStateChecker::ResetState)
-        .Method("HighlightHintButton", &GameStateChecker::HighlightHintButton);
+        .Method("HighlightHintButton", &GameStateChecker::HighlightHintButton)
+        .Method("SkipLevel", &GameStateChecker::SkipLevel);
 }  // namespace
 
 }  // namespace game

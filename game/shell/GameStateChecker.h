@@ -17,6 +17,12 @@
 //
 // GameWin ends the level as won once per level: a second call before the next scene load does
 // nothing (no second stickers, saves, sounds or events).
+//
+// SkipLevel (the skip panels' sticker button) pays stickers to leave for the next catalogue
+// level, or "Home" from the last one and from a scene the catalogue does not hold. Too few
+// stickers pop the sticker panel in instead. The stickers are paid and the next level unlocked
+// only when the scene transition accepts the change, so a second tap during the cover costs
+// nothing.
 #include <memory>
 #include <vector>
 
@@ -84,6 +90,8 @@ class GameStateChecker : public engine::Behaviour {
   void StopVibrate();
   void ResetState();
   void HighlightHintButton();
+  // Spends `cost` stickers for the next level (see above); the level left keeps its keys.
+  void SkipLevel(int cost);
 
   void Awake() override;
   void OnEnable() override;
@@ -94,6 +102,8 @@ class GameStateChecker : public engine::Behaviour {
   void OnSceneLoaded(engine::Scene& scene);
   // Kills the wiggle and puts the button back where it rests.
   void StopHintWiggle();
+  // The sticker panel popping in, for a skip the player cannot pay.
+  void ShowStickerShop();
 
   engine::EventConnection sceneLoaded_;
   bool hasRestPosition_ = false;

@@ -1,12 +1,11 @@
 #include "game/shell/LevelButtonShared.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
-#include "game/shell/SceneTransition.h"
+#include "game/shell/NextLevel.h"
 #include "game/shell/StarManager.h"
 
 namespace game {
@@ -31,12 +30,7 @@ TweenHandle LevelButtonShared::StartNewestLevelShake(Transform& button) {
 }
 
 void LevelButtonShared::OpenLevel(const std::string& levelName) {
-  SceneTransition* transition = SceneTransition::Instance();
-  if (!transition) {
-    LogWarning("No SceneTransition (it stands in the loading scene), so '" + levelName + "' is not opened");
-  } else if (transition->LoadScene(levelName)) {
-    Time().timeScale = 1.0f;
-  }
+  if (NextLevel::Load(levelName)) Time().timeScale = 1.0f;
 }
 
 void LevelButtonShared::ShowConfirmedStarTotal() {
