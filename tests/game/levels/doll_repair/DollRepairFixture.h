@@ -7,8 +7,9 @@
 // The shipped catalogue lists only the levels built so far, so the keeper gets a catalogue of
 // "Lv25" and "Lv26" here: a win must unlock the level that follows.
 //
-// Drawing a mask (its MaskBlend composite, about 12 ms a frame on the build machine, see
-// bench/cleaning_bench.cpp) has no part in what the level does, so unless drawMasks is set the
+// Drawing a mask (its MaskBlend composite: a few milliseconds whenever a whole mask changes, as
+// in each completion fade, see bench/cleaning_bench.cpp; it makes these tests 2.5 times slower)
+// has no part in what the level does, so unless drawMasks is set the
 // surfaces' images draw with a plain material: painting, counting, read-backs and completion
 // are untouched.
 #include <string>
