@@ -56,6 +56,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, boo
     }
     backend->ownsVideo_ = true;
   }
+  // An unseen window's software renderer draws into memory; left to itself SDL would back that
+  // memory with a GL texture and load the whole GL driver stack for it.
+  if (!visible) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Uint32 windowFlags = visible ? (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) : SDL_WINDOW_HIDDEN;
   backend->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       settings.width, settings.height, windowFlags);

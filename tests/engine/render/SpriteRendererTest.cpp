@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/DecalProjector.h"
@@ -78,9 +79,12 @@ TEST_F(SpriteRendererTest, DrawsBySortingLayerThenOrderThenHierarchy) {
     }
     test.Step();
     EXPECT_THAT(DrawnIds(), ElementsAreArray(c.expected));
+    // Roots only, all found first: destroying a root destroys the sprites under it.
+    std::vector<GameObject*> roots;
     for (auto& [id, renderer] : made) {
-      if (!renderer->transform().parent()) DestroyImmediate(&renderer->gameObject());
+      if (!renderer->transform().parent()) roots.push_back(&renderer->gameObject());
     }
+    for (GameObject* root : roots) DestroyImmediate(root);
   }
   EXPECT_TRUE(test.Errors().empty()) << test.Errors().front();
 }

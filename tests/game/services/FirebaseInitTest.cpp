@@ -143,23 +143,23 @@ TEST_F(FirebaseInitTest, TheLevelEventsSendTwoEventsAndADebugLineEach) {
   test.StepSeconds(1.0);
   ASSERT_TRUE(firebase->isFirebaseReady);
   struct Case {
-    void (EventTracker::*track)(const std::string&);
+    void (*track)(EventTracker& tracker);  // sends for level "Lv2"
     const char* first;
     const char* second;
     const char* debugLine;
   };
   const Case cases[] = {
-      {&EventTracker::TrackLevelStart, "level_start", "level_start_Lv2", "Event: level_start_Lv2"},
-      {&EventTracker::TrackLevelComplete, "level_complete", "level_complete_Lv2", "Event: level_complete_Lv2"},
-      {&EventTracker::TrackLevelFail, "level_fail", "level_fail_Lv2", "Event: level_fail_Lv2"},
-      {&EventTracker::TrackUseHint, "use_hint", "use_hint_Lv2", "Event: use_hint, level_name: Lv2"},
-      {&EventTracker::TrackExitFromHome, "level_exit", "level_exit_Lv2", "Event: level_exit_Lv2"},
+      {[](EventTracker& t) { t.TrackLevelStart("Lv2"); }, "level_start", "level_start_Lv2", "Event: level_start_Lv2"},
+      {[](EventTracker& t) { t.TrackLevelComplete("Lv2"); }, "level_complete", "level_complete_Lv2", "Event: level_complete_Lv2"},
+      {[](EventTracker& t) { t.TrackLevelFail("Lv2"); }, "level_fail", "level_fail_Lv2", "Event: level_fail_Lv2"},
+      {[](EventTracker& t) { t.TrackUseHint("Lv2"); }, "use_hint", "use_hint_Lv2", "Event: use_hint, level_name: Lv2"},
+      {[](EventTracker& t) { t.TrackExitFromHome("Lv2"); }, "level_exit", "level_exit_Lv2", "Event: level_exit_Lv2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first);
     const size_t before = local.analytics.events().size();
     test.ClearLog();
-    (tracker->*c.track)("Lv2");
+    c.track(*tracker);
     const auto& events = local.analytics.events();
     ASSERT_EQ(events.size(), before + 2);
     EXPECT_EQ(events[before].name, c.first);
