@@ -191,15 +191,19 @@ TEST_F(SceneButtonsTest, TheStickerPanelsVideoButtonAddsItsStickersOnlyAfterTheV
   EXPECT_EQ(prefs().GetInt("Sticker"), 30);
 }
 
-TEST_F(SceneButtonsTest, TheExitEventNamesTheActiveScene) {
+// Leaving a level for the menu from the pause panel tells the analytics which level was left.
+TEST_F(SceneButtonsTest, LeavingALevelFromThePausePanelSendsItsExitEvent) {
   StartGame();
-  Open("Home");
-  buttons().TrackExitFromHome();
+  Open("Lv1");
+  TapAndSettle("HUD/PauseButton");
+  Tap("HUD/PausePanel/Card/HomeButton");
+  FinishTransition();
+  ASSERT_EQ(ActiveScene(), "Home");
   std::vector<std::string> exits;
   for (const engine::RecordedEvent& event : test.runtime().FindModule<engine::SdkModule>()->local().analytics.events()) {
     if (event.name.starts_with("level_exit")) exits.push_back(event.name);
   }
-  EXPECT_THAT(exits, ElementsAre("level_exit", "level_exit_Home"));
+  EXPECT_THAT(exits, ElementsAre("level_exit", "level_exit_Lv1"));
 }
 
 TEST_F(SceneButtonsTest, PauseAfterTimeOnlyLogsThatThereIsNoPauseToCall) {
