@@ -30,6 +30,17 @@ std::vector<Transform*> MakeObjects(int count) {
   return objects;
 }
 
+// The tween step alone, one frame each iteration, after a first frame has started every tween.
+void MeasureTweenSteps(benchmark::State& state, Runtime& runtime) {
+  auto& tweens = *runtime.FindModule<TweenManager>();
+  runtime.Step(kFrame);
+  for (auto _ : state) {
+    runtime.time.deltaTime = kFrame;
+    tweens.AdvanceTweens();
+  }
+  state.SetItemsProcessed(state.iterations() * kTweens);
+}
+
 // Endless back-and-forth moves, so every tween runs in every measured frame.
 void StartMoves(const std::vector<Transform*>& objects) {
   for (size_t i = 0; i < objects.size(); ++i) {
@@ -42,13 +53,7 @@ void StartMoves(const std::vector<Transform*>& objects) {
 void BM_TweenStepOf10000TransformMoves(benchmark::State& state) {
   Runtime runtime(QuietConfig());
   StartMoves(MakeObjects(kTweens));
-  auto& tweens = *runtime.FindModule<TweenManager>();
-  runtime.Step(kFrame);
-  for (auto _ : state) {
-    runtime.time.deltaTime = kFrame;
-    tweens.AdvanceTweens();
-  }
-  state.SetItemsProcessed(state.iterations() * kTweens);
+  MeasureTweenSteps(state, runtime);
 }
 BENCHMARK(BM_TweenStepOf10000TransformMoves)->Unit(benchmark::kMicrosecond);
 
@@ -68,14 +73,8 @@ void BM_TweenStepOf10000FloatTweens(benchmark::State& state) {
     Tween::To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, 1.0f, 1.0f)
         .SetLoops(TweenNode::kInfiniteLoops, LoopType::Yoyo);
   }
-  auto& tweens = *runtime.FindModule<TweenManager>();
-  runtime.Step(kFrame);
-  for (auto _ : state) {
-    runtime.time.deltaTime = kFrame;
-    tweens.AdvanceTweens();
-  }
+  MeasureTweenSteps(state, runtime);
   benchmark::DoNotOptimize(values.data());
-  state.SetItemsProcessed(state.iterations() * kTweens);
 }
 BENCHMARK(BM_TweenStepOf10000FloatTweens)->Unit(benchmark::kMicrosecond);
 
@@ -91,13 +90,7 @@ void BM_TweenStepOf1000SequencesOf10(benchmark::State& state) {
     }
     sequence.SetLoops(TweenNode::kInfiniteLoops);
   }
-  auto& tweens = *runtime.FindModule<TweenManager>();
-  runtime.Step(kFrame);
-  for (auto _ : state) {
-    runtime.time.deltaTime = kFrame;
-    tweens.AdvanceTweens();
-  }
-  state.SetItemsProcessed(state.iterations() * kTweens);
+  MeasureTweenSteps(state, runtime);
 }
 BENCHMARK(BM_TweenStepOf1000SequencesOf10)->Unit(benchmark::kMicrosecond);
 
