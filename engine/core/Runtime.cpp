@@ -3,6 +3,7 @@
 #include <cassert>
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ Logger& MakeCurrent(Logger& log, bool echo) {
   return log;
 }
 }  // namespace
+
+std::string DefaultAssetsDirectory() { return TINYTASKS_SOURCE_DIR "/assets"; }
 
 Object* ResolveHandle(ObjectHandle handle) {
   return currentRuntime ? currentRuntime->objects.Resolve(handle) : nullptr;

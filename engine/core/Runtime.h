@@ -27,8 +27,11 @@
 
 namespace engine {
 
+// The shipped assets/ folder of this build's source tree.
+std::string DefaultAssetsDirectory();
+
 struct RuntimeConfig {
-  std::string assetsDirectory = TINYTASKS_SOURCE_DIR "/assets";
+  std::string assetsDirectory = DefaultAssetsDirectory();
   // Where the prefs database ("prefs.sqlite"), the log and the events file live.
   std::string dataDirectory;
   // False keeps prefs in memory (most tests: a durable file costs several disk flushes).

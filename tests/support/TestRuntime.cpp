@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioModule.h"
 
@@ -25,6 +26,12 @@ RuntimeConfig ConfigFor(const TestRuntime::Options& options, const std::string& 
   return config;
 }
 }  // namespace
+
+TestRuntime::Options TestAssets() {
+  TestRuntime::Options options;
+  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
+  return options;
+}
 
 TestRuntime::TestRuntime() : TestRuntime(Options{}) {}
 

@@ -16,7 +16,7 @@ namespace engine::testing {
 class TestRuntime {
  public:
   struct Options {
-    std::string assetsDirectory = TINYTASKS_SOURCE_DIR "/assets";
+    std::string assetsDirectory = DefaultAssetsDirectory();
     bool echoLog = false;
     uint64_t randomSeed = 1;
     // Prefs in the test's data directory, for tests of what survives a restart; else in memory.
@@ -65,10 +65,6 @@ class TestRuntime {
 };
 
 // Options for a runtime on the test-only assets under tests/assets/.
-inline TestRuntime::Options TestAssets() {
-  TestRuntime::Options options;
-  options.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
-  return options;
-}
+TestRuntime::Options TestAssets();
 
 }  // namespace engine::testing

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "BuildPaths.h"
+
 namespace {
 
 using ::testing::HasSubstr;

@@ -12,6 +12,7 @@
 
 #include <sys/wait.h>
 
+#include "BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderModule.h"

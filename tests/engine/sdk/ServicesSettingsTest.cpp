@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include "BuildPaths.h"
 #include "engine/sdk/ServicesSettings.h"
 #include "tests/support/TestRuntime.h"
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "engine/input/InputScript.h"
 #include "tests/engine/ui/UiTestSupport.h"
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "engine/scene/Objects.h"
 #include "engine/sdk/SdkModule.h"
 #include "game/shell/LevelButton.h"

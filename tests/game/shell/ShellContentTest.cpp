@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Objects.h"
 #include "game/framework/QRVSoundManagement.h"

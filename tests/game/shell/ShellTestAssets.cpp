@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "BuildPaths.h"
+
 namespace game::testing {
 
 namespace fs = std::filesystem;

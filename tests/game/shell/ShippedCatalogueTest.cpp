@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/scene/Objects.h"
 #include "engine/sdk/SdkModule.h"

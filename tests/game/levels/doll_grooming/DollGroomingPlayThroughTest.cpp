@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/VideoPlayer.h"
 #include "engine/ui/RawImage.h"
