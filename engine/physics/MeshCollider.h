@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Mesh.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 

@@ -4,9 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <cstdio>
 #include <filesystem>
 
@@ -14,9 +11,8 @@
 
 #include "BuildPaths.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
-#include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/engine/render/ScreenPicture.h"
 
 namespace engine::testing {
 namespace {
@@ -41,63 +37,8 @@ class ScreenQuad : public Behaviour, public Drawable {
   }
 };
 
-// The screenshot's pixels (RGBA), read back from the PNG.
-class Picture {
- public:
-  explicit Picture(const std::string& path) {
-    if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(loaded);
-    }
-  }
-  ~Picture() {
-    if (surface_) SDL_FreeSurface(surface_);
-  }
-  bool loaded() const { return surface_ != nullptr; }
-  int width() const { return surface_->w; }
-  int height() const { return surface_->h; }
-  // At a point of the logical screen (origin bottom-left), scaled onto the picture.
-  Color32 AtScreen(float x, float y) const {
-    const int column = static_cast<int>(x * width() / 1080.0f);
-    const int row = static_cast<int>((1920.0f - y) * height() / 1920.0f);
-    const auto* pixel = static_cast<const uint8_t*>(surface_->pixels) + row * surface_->pitch + column * 4;
-    return Color32(pixel[0], pixel[1], pixel[2], pixel[3]);
-  }
-  // At a world point of the test scene's camera (100 pixels a unit, origin at the centre).
-  Color32 AtWorld(float x, float y) const { return AtScreen(540.0f + 100.0f * x, 960.0f + 100.0f * y); }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-};
-
-::testing::AssertionResult Near(const Color32& actual, const Color32& expected) {
-  const auto close = [](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) <= 3; };
-  if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b)) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "got (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
-                                       << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", "
-                                       << int(expected.b) << ")";
-}
-
-class ScreenshotTest : public ::testing::Test {
+class ScreenshotTest : public PictureTest {
  protected:
-  static RuntimeConfig HeadlessDrawing() {
-    RuntimeConfig config;
-    config.assetsDirectory = TINYTASKS_SOURCE_DIR "/tests/assets";
-    config.echoLog = false;
-    config.drawFrames = true;
-    config.useWindow = false;
-    return config;
-  }
-
-  void SetUp() override {
-    runtime.log.AddSink([this](const LogEntry& entry) {
-      if (entry.level == LogLevel::Error) errors.push_back(entry.message);
-    });
-  }
-  void TearDown() override { std::filesystem::remove_all(directory); }
-
   ScreenQuad* AddQuad(const Rect& rect, const Color& color, SortKey key) {
     auto* quad = GameObject::Create("Quad")->AddComponent<ScreenQuad>();
     quad->rect = rect;
@@ -105,16 +46,9 @@ class ScreenshotTest : public ::testing::Test {
     quad->key = key;
     return quad;
   }
-
-  std::filesystem::path directory = std::filesystem::temp_directory_path() /
-                                    ("tinytasks-screenshot-" + std::to_string(::getpid()));
-  Runtime runtime{HeadlessDrawing()};
-  std::vector<std::string> errors;
 };
 
 TEST_F(ScreenshotTest, TheSceneDrawsInOrderWithAlphaAndCanvasesOnTop) {
-  std::string error;
-  ASSERT_TRUE(Rendering().Open(error)) << error;
   ASSERT_TRUE(runtime.scenes.LoadScene("RenderOverlap"));
   runtime.scenes.PerformPendingLoad();
   // Canvas-space quads: an overlay over the green sprite, a camera-space canvas under an
@@ -125,10 +59,7 @@ TEST_F(ScreenshotTest, TheSceneDrawsInOrderWithAlphaAndCanvasesOnTop) {
   AddQuad(Rect(700, 200, 300, 200), Color(1, 1, 1), {SortKey::kOverlayCanvas, 0, 0})->clip = Rect(700, 200, 100, 200);
   runtime.Step(1.0f / 60.0f);
 
-  std::filesystem::create_directories(directory);
-  const std::string path = (directory / "frame.png").string();
-  ASSERT_TRUE(Rendering().SaveScreenshot(path));
-  Picture picture(path);
+  Picture picture(Screenshot("frame.png"));
   ASSERT_TRUE(picture.loaded()) << IMG_GetError();
   EXPECT_EQ(picture.width(), 540);
   EXPECT_EQ(picture.height(), 960);
@@ -151,8 +82,6 @@ TEST_F(ScreenshotTest, TheSceneDrawsInOrderWithAlphaAndCanvasesOnTop) {
 }
 
 TEST_F(ScreenshotTest, AnSvgSpriteIsRasterisedAgainAtTheSizeItIsDrawn) {
-  std::string error;
-  ASSERT_TRUE(Rendering().Open(error)) << error;
   ASSERT_TRUE(runtime.scenes.LoadScene("RenderOverlap"));
   runtime.scenes.PerformPendingLoad();
   // A 10-texel picture with a black line a quarter texel wide, drawn 400 pixels wide. From its
@@ -166,10 +95,7 @@ TEST_F(ScreenshotTest, AnSvgSpriteIsRasterisedAgainAtTheSizeItIsDrawn) {
   renderer->sortingOrder = 1000;
   runtime.Step(1.0f / 60.0f);
 
-  std::filesystem::create_directories(directory);
-  const std::string path = (directory / "stripe.png").string();
-  ASSERT_TRUE(Rendering().SaveScreenshot(path));
-  Picture picture(path);
+  Picture picture(Screenshot("stripe.png"));
   ASSERT_TRUE(picture.loaded());
   int darkest = 255;
   for (float x = 500; x < 600; x += 2) darkest = std::min<int>(darkest, picture.AtScreen(x, 460).r);

@@ -1,4 +1,4 @@
-#include "engine/physics/Mesh.h"
+#include "engine/render/Mesh.h"
 
 #include <nlohmann/json.hpp>
 

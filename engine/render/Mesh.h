@@ -1,6 +1,7 @@
 #pragma once
 // Mesh: triangles over vertices with a texture coordinate each, in the local space of the object
-// that uses it (a MeshCollider). Loaded by path from a JSON file:
+// that uses it (a MeshRenderer draws it, a MeshCollider is hit on it). Loaded by path from a
+// JSON file:
 //   {"vertices": [[x, y, z], ...], "uv": [[u, v], ...], "triangles": [0, 1, 2, ...]}
 // `uv` may be left out (all (0, 0)); otherwise it has one entry per vertex. A triangle's front
 // face is the side from which its vertices run clockwise (the engine's left-handed convention).

@@ -1,0 +1,170 @@
+// Mesh renderers: where a flat mesh lands among the sprites (sorting layer, order, hierarchy),
+// the geometry and texture it submits, and the picture it makes in a 2D scene.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Objects.h"
+#include "tests/engine/render/ScreenPicture.h"
+#include "tests/support/TestRuntime.h"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+class MeshRendererTest : public ::testing::Test {
+ protected:
+  // A renderer whose material names it, so that commands can be traced back to it.
+  Renderer* Add(int id, bool isMesh, Transform* parent = nullptr) {
+    GameObject* object = GameObject::Create((isMesh ? "Mesh" : "Sprite") + std::to_string(id));
+    if (parent) object->transform().SetParent(parent, false);
+    Renderer* renderer = nullptr;
+    if (isMesh) {
+      auto* mesh = object->AddComponent<MeshRenderer>();
+      mesh->mesh = quad;
+      renderer = mesh;
+    } else {
+      auto* sprite = object->AddComponent<SpriteRenderer>();
+      sprite->sprite = square;
+      renderer = sprite;
+    }
+    renderer->material = std::make_shared<Material>();
+    renderer->material->SetMainTexture(texture);
+    ids[renderer->material.get()] = id;
+    return renderer;
+  }
+
+  std::vector<int> DrawnIds() const {
+    std::vector<int> drawn;
+    for (const DrawCommand* command : Rendering().lastFrame().Sorted(DrawSpace::World)) {
+      drawn.push_back(ids.at(command->state.material));
+    }
+    return drawn;
+  }
+
+  TestRuntime test{TestAssets()};
+  std::shared_ptr<Texture2D> texture = std::make_shared<Texture2D>(4, 4);
+  std::shared_ptr<Sprite> square = Sprite::Create(texture, Rect(0, 0, 4, 4));
+  std::shared_ptr<Mesh> quad = std::make_shared<Mesh>(Mesh::Quad());
+  std::map<const Material*, int> ids;
+};
+
+TEST_F(MeshRendererTest, AFlatMeshSortsAmongSpritesByLayerOrderAndHierarchy) {
+  struct Placed {
+    int id;
+    bool isMesh;
+    const char* layer;
+    int order;
+    int parentId;  // 0: a root
+  };
+  struct Case {
+    const char* name;
+    std::vector<Placed> renderers;  // created in this order
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"between a lower and a higher order", {{1, false, "Default", 2, 0}, {2, true, "Default", 1, 0}, {3, false, "Default", 0, 0}}, {3, 2, 1}},
+      {"a later layer beats any order", {{1, true, "Effects", -50, 0}, {2, false, "Default", 999, 0}}, {2, 1}},
+      {"ties keep hierarchy order, a child after its parent",
+       {{1, true, "Default", 0, 0}, {2, false, "Default", 0, 0}, {3, false, "Default", 0, 1}},
+       {1, 3, 2}},
+      {"a slot's picture under the piece drawn after it", {{1, false, "Default", 3, 0}, {2, true, "Default", 3, 0}}, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::map<int, Renderer*> made;
+    for (const Placed& placed : c.renderers) {
+      Renderer* renderer = Add(placed.id, placed.isMesh, placed.parentId ? &made.at(placed.parentId)->transform() : nullptr);
+      renderer->SetSortingLayerName(placed.layer);
+      renderer->sortingOrder = placed.order;
+      made[placed.id] = renderer;
+    }
+    test.Step();
+    EXPECT_THAT(DrawnIds(), ElementsAreArray(c.expected));
+    std::vector<GameObject*> roots;
+    for (auto& [id, renderer] : made) {
+      if (!renderer->transform().parent()) roots.push_back(&renderer->gameObject());
+    }
+    for (GameObject* root : roots) DestroyImmediate(root);
+    ids.clear();
+  }
+  EXPECT_THAT(test.Errors(), IsEmpty());
+}
+
+TEST_F(MeshRendererTest, SubmitsTheMeshThroughItsTransformWithItsUvAndMainTexture) {
+  // The unit quad, 4 x 2 units at (1, 2), turned a quarter about the screen axis.
+  auto* renderer = static_cast<MeshRenderer*>(Add(1, true));
+  Transform& transform = renderer->transform();
+  transform.SetPosition(Vector3(1, 2, 0));
+  transform.SetLocalScale(Vector3(4, 2, 1));
+  transform.SetEulerAngles(Vector3(0, 0, 90));
+  test.Step();
+  const DrawList& frame = Rendering().lastFrame();
+  ASSERT_EQ(frame.commands().size(), 1u);
+  const DrawCommand& command = frame.commands()[0];
+  EXPECT_EQ(command.state.texture, texture.get());
+  EXPECT_EQ(command.state.material, renderer->material.get());
+  ASSERT_EQ(command.vertexCount, 4);
+  for (int i = 0; i < 4; ++i) {
+    const DrawVertex& vertex = frame.vertices()[command.firstVertex + i];
+    const Vector3 expected = transform.TransformPoint(quad->vertices[i]);
+    EXPECT_LT(Vector3::Distance(vertex.position, expected), 1e-5f) << i;
+    EXPECT_EQ(vertex.uv, quad->uv[i]) << i;
+  }
+  EXPECT_THAT(std::vector<int>(frame.indices().begin() + command.firstIndex,
+                               frame.indices().begin() + command.firstIndex + command.indexCount),
+              ElementsAreArray(quad->triangles));
+  // Turned a quarter, the 4 x 2 quad covers 2 x 4 units.
+  EXPECT_LT(Vector3::Distance(renderer->bounds().min(), Vector3(0, 0, 0)), 1e-5f);
+  EXPECT_LT(Vector3::Distance(renderer->bounds().max(), Vector3(2, 4, 0)), 1e-5f);
+}
+
+TEST_F(MeshRendererTest, DrawsNothingWithoutAMeshOrAMaterialOrWhileDisabled) {
+  Add(1, true)->SetEnabled(false);
+  static_cast<MeshRenderer*>(Add(2, true))->mesh.reset();
+  Add(3, true)->material.reset();
+  Add(4, true);
+  test.Step();
+  EXPECT_THAT(DrawnIds(), ElementsAreArray({4}));
+  EXPECT_THAT(test.Errors(), IsEmpty());
+}
+
+using MeshPictureTest = PictureTest;
+
+TEST_F(MeshPictureTest, ATexturedQuadShowsItsPictureInPlaceBetweenSprites) {
+  // The picture (quarters red, green, yellow, magenta from its bottom-left) covers x and y from
+  // -1 to 3, over a white sprite (order 0) and under a cyan one (order 2) on its top-right corner.
+  ASSERT_TRUE(runtime.scenes.LoadScene("MeshPicture"));
+  runtime.scenes.PerformPendingLoad();
+  runtime.Step(1.0f / 60.0f);
+  Picture picture(Screenshot("picture.png"));
+  ASSERT_TRUE(picture.loaded());
+  const struct {
+    Vector2 world;
+    Color32 expected;
+    const char* what;
+  } cases[] = {
+      {{-0.5f, -0.5f}, Color32(255, 0, 0), "the texture's bottom-left at the quad's bottom-left"},
+      {{2.5f, -0.5f}, Color32(0, 255, 0), "bottom-right"},
+      {{-0.5f, 2.5f}, Color32(255, 255, 0), "top-left"},
+      {{1.5f, 1.5f}, Color32(255, 0, 255), "top-right"},
+      {{2.5f, 2.5f}, Color32(0, 255, 255), "the higher order over the picture"},
+      {{-2.0f, -2.0f}, Color32(255, 255, 255), "the lower order beside it"},
+      {{3.5f, -0.5f}, Color32(255, 255, 255), "just right of its edge"},
+      {{5.0f, -5.0f}, Color32(0, 0, 0), "the background"},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(Near(picture.AtWorld(c.world.x, c.world.y), c.expected)) << c.what;
+  EXPECT_THAT(errors, IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine::testing
