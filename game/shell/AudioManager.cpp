@@ -1,5 +1,8 @@
 #include "game/shell/AudioManager.h"
 
+#include <cctype>
+#include <string>
+
 #include "engine/audio/Handheld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -37,20 +40,31 @@ void AudioManager::OnEnable() {
 void AudioManager::OnDisable() { Scenes().sceneLoaded.Remove(sceneLoaded_); }
 
 void AudioManager::Start() {
+  ReadSettings();
+  StartButtonBinding();
+  currentMusicIndex = Prefs().GetInt(MusicIndexKey, 0);
+  PlayMusic(StoredTrack());
+}
+
+void AudioManager::ReadSettings() {
   if (AudioSource* music = musicSource.Get()) music->mute = Prefs().GetInt(MusicMuteKey, 0) == 1;
   if (AudioSource* effects = sfxSource.Get()) effects->mute = Prefs().GetInt(SfxMuteKey, 0) == 1;
   isVibrationOn = Prefs().GetInt(VibrateKey, 1) == 1;
   RefreshButtons();
-  StartButtonBinding();
-  currentMusicIndex = Prefs().GetInt(MusicIndexKey, 0);
-  PlayMusic(currentMusicIndex);
+}
+
+int AudioManager::StoredTrack() const {
+  const int stored = Prefs().GetInt(MusicIndexKey, 0);
+  if (TrackAt(stored) || musicSounds.empty()) return stored;
+  LogWarning("Music_Index " + std::to_string(stored) + " is outside the playlist; the first track plays");
+  return 0;
 }
 
 void AudioManager::OnSceneLoaded(Scene&) {
   RefreshButtons();
   StartButtonBinding();
   const AudioSource* music = musicSource.Get();
-  if (music && musicWinSounds && music->clip == musicWinSounds) PlayMusic(Prefs().GetInt(MusicIndexKey, 0));
+  if (music && musicWinSounds && music->clip == musicWinSounds) PlayMusic(StoredTrack());
 }
 
 void AudioManager::PlaySFX(int index) {
@@ -88,7 +102,29 @@ void AudioManager::PlayMusic(int index) {
     music->clip = track;
     music->Play();
   }
-  if (Text* title = musicTitleText.Get()) title->text = track->name();
+  ShowTitle();
+}
+
+std::string AudioManager::TrackTitle(const AudioClip& track) {
+  std::string title = track.name();
+  bool wordStart = true;
+  for (char& c : title) {
+    if (c == '_' || c == '-') {
+      c = ' ';
+      wordStart = true;
+    } else if (wordStart) {
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      wordStart = false;
+    }
+  }
+  return title;
+}
+
+void AudioManager::ShowTitle() {
+  Text* title = musicTitleText.Get();
+  if (!title) return;
+  const AudioClip* track = TrackAt(currentMusicIndex);
+  title->text = track ? TrackTitle(*track) : "";
 }
 
 void AudioManager::PlayMusicWin() {
@@ -104,7 +140,7 @@ void AudioManager::StepMusic(int step) {
     LogWarning("Music index out of range!");
     return;
   }
-  // Positive modulo: a stored index outside the playlist still steps onto a track.
+  // Positive modulo: an index set outside the playlist (scene data) still steps onto a track.
   PlayMusic(((currentMusicIndex + step) % count + count) % count);
 }
 
@@ -158,6 +194,7 @@ void AudioManager::RefreshButtons() {
   show(musicButtonImage, musicOn);
   show(sfxButtonImage, effectsOn);
   show(vibrateImage, isVibrationOn);
+  if (Text* nowPlaying = nowPlayingText.Get()) nowPlaying->SetEnabled(musicOn);
 }
 
 void AudioManager::StartButtonBinding() {
@@ -180,6 +217,7 @@ void AudioManager::BindHomeButtons() {
   sfxButtonHomeText = FindComponentOn<Text>("Txt_sound");
   vibrateHomeText = FindComponentOn<Text>("Txt_vibrate");
   musicTitleText = FindComponentOn<Text>("Txt_musictitle");
+  nowPlayingText = FindComponentOn<Text>("Txt_nowplaying");
 
   const auto bind = [this](const Ref<Button>& button, Ref<Image>& picture, void (AudioManager::*toggle)()) {
     Button* found = button.Get();
@@ -192,10 +230,7 @@ void AudioManager::BindHomeButtons() {
   bind(sfxButtonHome, sfxButtonHomeImage, &AudioManager::ToggleSFX);
   bind(vibrateButtonHome, vibrateHomeImage, &AudioManager::ToggleVibration);
 
-  if (Text* title = musicTitleText.Get()) {
-    const AudioClip* track = TrackAt(currentMusicIndex);
-    title->text = track ? track->name() : "";
-  }
+  ShowTitle();
   RefreshButtons();
 }
 

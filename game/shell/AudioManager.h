@@ -7,17 +7,22 @@
 // Music: a playlist (`musicSounds`) whose current track is saved ("Music_Index"); a win switches
 // to `musicWinSounds`, and the next scene load goes back to the saved track from its start.
 // Effects: `PlaySFX(index)` plays entry `index` of `sfxSounds` once, overlapping earlier ones.
-// Settings (read once at start, then the in-memory state is the truth and every toggle writes
-// through and commits): "Music_Mute" and "SFX_Mute" (1 = muted, held as the sources' mute),
-// "Vibrate" (1 = on, default 1).
+// Settings (read at start and again when the saved data is cleared; in between the in-memory
+// state is the truth and every toggle writes through and commits): "Music_Mute" and "SFX_Mute"
+// (1 = muted, held as the sources' mute), "Vibrate" (1 = on, default 1).
+//
+// The menu's title label shows the track as a title ("sunny_park" reads "Sunny Park"), and its
+// "Txt_nowplaying" label shows only while the music is on.
 //
 // The menu's audio buttons and labels are found by name ("Button_musicHome", "Button_sound",
-// "Button_vibrate", "Txt_music", "Txt_sound", "Txt_vibrate", "Txt_musictitle") whenever a scene
+// "Button_vibrate", "Txt_music", "Txt_sound", "Txt_vibrate", "Txt_musictitle", "Txt_nowplaying")
+// whenever a scene
 // that has them is shown: at start and at every scene load one binding wait runs (never two at
 // once), testing once per frame until an active "Button_musicHome" exists.
 //
-// An index outside the playlist (a stored one, or any with an empty playlist) is refused with a
-// warning and the music goes on as it was; nothing reads outside the lists.
+// An index outside the playlist is refused with a warning and the music goes on as it was;
+// nothing reads outside the lists. A stored index outside it (a playlist that shrank) plays
+// the first track instead, so the game is never silent for it.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +66,7 @@ class AudioManager : public engine::Behaviour {
   engine::Ref<engine::Text> musicButtonHomeText, sfxButtonHomeText, vibrateHomeText;
   engine::Ref<engine::Image> musicButtonHomeImage, sfxButtonHomeImage, vibrateHomeImage;
   engine::Ref<engine::Text> musicTitleText;
+  engine::Ref<engine::Text> nowPlayingText;
 
   int currentMusicIndex = 0;
   bool isVibrationOn = true;
@@ -84,6 +90,10 @@ class AudioManager : public engine::Behaviour {
   void VibratePhone();   // one vibration when vibration is on
   // Shows the settings on the menu's and the heads-up display's audio buttons.
   void RefreshButtons();
+  // Reads the three settings from the store into the sources and shows them.
+  void ReadSettings();
+  // A track's name as the menu shows it: words split at '_' and '-', each capitalised.
+  static std::string TrackTitle(const engine::AudioClip& track);
 
   void Awake() override;
   void OnEnable() override;
@@ -97,6 +107,10 @@ class AudioManager : public engine::Behaviour {
   void BindHomeButtons();
   // The playlist's track at `index`, or null when there is none.
   engine::AudioClip* TrackAt(int index) const;
+  // The stored track, or the first one (with a warning) when the stored index is outside the
+  // playlist.
+  int StoredTrack() const;
+  void ShowTitle();
   // Step from the current track by `step` tracks, wrapping; a warning with an empty playlist.
   void StepMusic(int step);
   void StoreSetting(std::string_view key, bool on);

@@ -18,6 +18,7 @@
 #include "game/shell/LevelButtonManager.h"
 #include "game/shell/NextLevel.h"
 #include "game/shell/PanelPopup.h"
+#include "game/shell/SceneTransition.h"
 #include "game/shell/StickerManager.h"
 
 namespace game {
@@ -166,6 +167,8 @@ void GameStateChecker::GameWin() {
 }
 
 void GameStateChecker::SkipLevel(int cost) {
+  // A second tap while the cover grows: the skip is under way, nothing more to pay or offer.
+  if (SceneTransition::ChangeUnderway()) return;
   StickerManager* stickers = StickerManager::Instance();
   if (!stickers) {
     LogWarning("SkipLevel: no StickerManager in the loading scene, so the skip cannot be paid");
@@ -177,7 +180,6 @@ void GameStateChecker::SkipLevel(int cost) {
   }
   if (!NextLevel::Open(NextLevel::Find())) return;
   stickers->SpendSticker(cost);
-  Time().timeScale = 1.0f;
   // Listeners that code added to the pressed button for this level go with it; the scene's
   // wiring stays.
   GameObject* selected = EventSystem::Current().currentSelectedGameObject();

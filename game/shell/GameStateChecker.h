@@ -21,8 +21,9 @@
 // SkipLevel (the skip panels' sticker button) pays stickers to leave for the next catalogue
 // level, or "Home" from the last one and from a scene the catalogue does not hold. Too few
 // stickers pop the sticker panel in instead. The stickers are paid and the next level unlocked
-// only when the scene transition accepts the change, so a second tap during the cover costs
-// nothing.
+// only when the scene transition accepts the change, and a tap while a change is under way is
+// refused outright: a second tap during the cover neither pays nor pops the sticker panel in.
+// The skip leaves the popup's stopped time as it is until the next scene's reset.
 #include <memory>
 #include <vector>
 

@@ -30,7 +30,7 @@ class LevelButton : public engine::Behaviour {
 
   // Shows entry `index` of the catalogue and makes a tap open it.
   void Setup(const LevelData& data, int index);
-  // Opens the level through the scene transition (time scale 1 when the request is accepted).
+  // Opens the level through the scene transition.
   void OnLevelButtonClicked(const LevelData& data);
 };
 

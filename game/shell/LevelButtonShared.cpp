@@ -29,9 +29,7 @@ TweenHandle LevelButtonShared::StartNewestLevelShake(Transform& button) {
       .SetLoops(TweenNode::kInfiniteLoops);
 }
 
-void LevelButtonShared::OpenLevel(const std::string& levelName) {
-  if (NextLevel::Load(levelName)) Time().timeScale = 1.0f;
-}
+void LevelButtonShared::OpenLevel(const std::string& levelName) { NextLevel::Load(levelName); }
 
 void LevelButtonShared::ShowConfirmedStarTotal() {
   GameObject* labelObject = Find(StarTotalLabelName);

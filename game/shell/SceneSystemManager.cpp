@@ -11,6 +11,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/LevelButtonShared.h"
 #include "game/shell/NextLevel.h"
+#include "game/shell/SceneTransition.h"
 #include "game/shell/StarManager.h"
 #include "game/shell/StickerManager.h"
 
@@ -50,9 +51,7 @@ void SceneSystemManager::NextScene() {
 bool SceneSystemManager::OpenNextLevel() {
   const NextLevel::Target target = NextLevel::Find();
   if (!target.isLevel) LogWarning(kNoNextLevel);
-  if (!NextLevel::Open(target)) return false;
-  Time().timeScale = 1.0f;
-  return true;
+  return NextLevel::Open(target);
 }
 
 void SceneSystemManager::LoadNextSceneNoReWard() { OpenNextLevel(); }
@@ -71,13 +70,11 @@ void SceneSystemManager::LoadNextScene() {
 }
 
 void SceneSystemManager::LoadScene(const std::string& sceneName) {
-  if (NextLevel::Load(sceneName)) Time().timeScale = 1.0f;
+  NextLevel::Load(sceneName);
   LogInfo("LoadScene: " + sceneName);
 }
 
-void SceneSystemManager::RetryGame() {
-  if (NextLevel::Load(ActiveSceneName())) Time().timeScale = 1.0f;
-}
+void SceneSystemManager::RetryGame() { NextLevel::Load(ActiveSceneName()); }
 
 void SceneSystemManager::QuitGame() { Runtime::Current().RequestQuit(); }
 
@@ -85,6 +82,8 @@ void SceneSystemManager::ResetGameData() {
   Prefs().DeleteAll();
   Prefs().Save();
   LogInfo("?� x�a to�n b? d? li?u!");
+  // The audio settings in memory follow the emptied store (all on), as at a first start.
+  if (AudioManager* audio = Audio("ResetGameData")) audio->ReadSettings();
   RetryGame();
 }
 
@@ -118,6 +117,7 @@ void SceneSystemManager::AddStickerAds(int count) {
 }
 
 void SceneSystemManager::TrackExitFromHome() {
+  if (SceneTransition::ChangeUnderway()) return;  // a second tap on the way out
   if (EventTracker* tracker = EventTracker::Instance()) tracker->TrackExitFromHome(ActiveSceneName());
   else LogWarning("TrackExitFromHome: no EventTracker (it stands in the loading scene), so \"level_exit\" is not sent");
 }

@@ -6,9 +6,11 @@
 // warned and the handler does nothing. It has no fields: the loading scene's heads-up display
 // and the menu each carry one.
 //
-// Scene changes go through SceneTransition, and the time scale goes back to 1 only when the
-// transition accepts the request: a tap during a change does nothing (the level it leaves is
-// not unlocked twice, nothing is written).
+// Scene changes go through SceneTransition: a tap during a change does nothing (the level it
+// leaves is not unlocked twice, nothing is written, "level_exit" is sent once). The time scale
+// is left as it is: a popup's stopped time stays stopped under the cover, so nothing the level
+// had scheduled (a win) fires in a level being left, and the new scene's reset sets it to 1.
+// Clearing the saved data also sets the audio settings in memory back to the emptied store's.
 //
 // When it starts, an active "Txt_Stars" label (the menu's) shows the stored star total; in the
 // menu this one comes after the level grid, which confirms the pending stars first, so both

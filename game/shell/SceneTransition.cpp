@@ -86,6 +86,11 @@ void SceneTransition::PlayScaleIn(std::function<void()> onComplete) {
       });
 }
 
+bool SceneTransition::ChangeUnderway() {
+  const SceneTransition* transition = Instance();
+  return transition && transition->isTransitioning;
+}
+
 bool SceneTransition::LoadScene(const std::string& sceneName) {
   if (isTransitioning) return false;
   std::string target = sceneName;

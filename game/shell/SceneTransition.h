@@ -37,6 +37,9 @@ class SceneTransition : public engine::Behaviour {
   static constexpr engine::Color32 kCoverColors[] = {{215, 189, 161}, {209, 178, 255}, {255, 122, 200}};
 
   static SceneTransition* Instance();
+  // Whether a scene change has been accepted and its shrink has not begun: a handler that
+  // sends, spends or saves for leaving the scene refuses meanwhile (a second tap on the cover).
+  static bool ChangeUnderway();
 
   engine::Ref<engine::Image> transitionImage;
   float transitionTime = 1.0f;  // seconds of the shrink

@@ -118,6 +118,20 @@ TEST_F(QRVSoundManagementTest, DifferentNamesSoundTogether) {
   EXPECT_TRUE(player->sounds[1].source->isPlaying());
 }
 
+// The table is the only volume setting of this player: each entry sounds at its own volume.
+TEST_F(QRVSoundManagementTest, EachEntrySoundsAtItsOwnVolume) {
+  QRVSound quiet = Sound("Scrub", Clip("scrub"), true);
+  quiet.volume = 0.3f;
+  quiet.pitch = 2.0f;
+  QRVSoundManagement* player = MakePlayer({quiet, Sound("Correct", Clip("correct"))});
+  player->Play("Scrub");
+  player->Play("Correct");
+  test.Step();
+  EXPECT_FLOAT_EQ(player->sounds[0].source->volume, 0.3f);
+  EXPECT_FLOAT_EQ(player->sounds[1].source->volume, 1.0f);
+  EXPECT_NEAR(player->sounds[0].source->time(), TestRuntime::kFrame, 1e-3) << "at normal pitch";
+}
+
 TEST_F(QRVSoundManagementTest, PlayOnAwakeEntriesStartOnTheFirstFrameOnce) {
   MakePlayer({Sound("Ambience", Clip("ambience", 0.1f), false, true), Sound("Quiet", Clip("quiet"))});
   EXPECT_THAT(started, IsEmpty()) << "nothing before the player's first frame";

@@ -156,20 +156,49 @@ INSTANTIATE_TEST_SUITE_P(Playlist, MusicStepTest,
                          ::testing::Values(StepCase{"NextAfterTheLast", 2, true, 0},
                                            StepCase{"PreviousBeforeTheFirst", 0, false, 2},
                                            StepCase{"NextInTheMiddle", 1, true, 2},
-                                           StepCase{"NextFromAStoredIndexBeyondThePlaylist", 7, true, 2},
-                                           StepCase{"PreviousFromANegativeStoredIndex", -1, false, 1}),
+                                           StepCase{"NextFromAStoredIndexBeyondThePlaylist", 7, true, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AudioManagerTest, AStoredIndexBeyondThePlaylistLeavesTheMusicSilentAndShowsNoTitle) {
-  prefs().SetInt("Music_Index", 7);
+// A playlist that shrank under a stored index must not leave the game silent.
+TEST_F(AudioManagerTest, AStoredIndexBeyondThePlaylistPlaysTheFirstTrack) {
+  for (const int stored : {7, -1}) {
+    prefs().SetInt("Music_Index", stored);
+    AudioManager* manager = MakeManager();
+    test.Step();
+    EXPECT_EQ(MusicClip(), "track0") << stored;
+    EXPECT_TRUE(test.Logged("Music_Index " + std::to_string(stored) + " is outside the playlist"));
+    EXPECT_EQ(prefs().GetInt("Music_Index"), 0);
+    engine::Destroy(&manager->gameObject());
+    test.Step();
+  }
   MakeManager();
   test.Step();
-  EXPECT_EQ(MusicClip(), "(silent)");
-  EXPECT_TRUE(test.Logged("Music index out of range!"));
-  EXPECT_EQ(prefs().GetInt("Music_Index"), 7) << "nothing is saved";
+  audio().PlayMusicWin();
+  prefs().SetInt("Music_Index", 9);
   Load("Home");
   test.Step();
-  EXPECT_EQ(TextOf("Txt_musictitle").text, "");
+  EXPECT_EQ(MusicClip(), "track0") << "after a win, too";
+  EXPECT_EQ(TextOf("Txt_musictitle").text, "Track0");
+}
+
+TEST_F(AudioManagerTest, TheMenuShowsTrackTitlesAndSaysNowPlayingOnlyWhileMusicIsOn) {
+  struct Case {
+    const char* name;
+    const char* title;
+  };
+  for (const Case& c : {Case{"sunny_park", "Sunny Park"}, Case{"toy-box", "Toy Box"}, Case{"x", "X"}, Case{"", ""}}) {
+    EXPECT_EQ(AudioManager::TrackTitle(*Clip(c.name, 0.1f)), c.title) << c.name;
+  }
+  MakeManager();
+  test.Step();
+  Load("Home");
+  test.Step();
+  engine::Text& nowPlaying = TextOf("Txt_nowplaying");
+  EXPECT_TRUE(nowPlaying.enabled());
+  audio().ToggleMusic();
+  EXPECT_FALSE(nowPlaying.enabled());
+  audio().ToggleMusic();
+  EXPECT_TRUE(nowPlaying.enabled());
 }
 
 TEST_F(AudioManagerTest, AnEmptyPlaylistRefusesEveryTrack) {
@@ -254,7 +283,7 @@ TEST_F(AudioManagerTest, TheMenuButtonsAreBoundOnceHoweverManyScenesLoad) {
     EXPECT_EQ(ButtonOf(name).onClick.runtimeListenerCount(), 1) << name;
   }
   EXPECT_EQ(TextOf("Txt_music").text, "ON");
-  EXPECT_EQ(TextOf("Txt_musictitle").text, "track0");
+  EXPECT_EQ(TextOf("Txt_musictitle").text, "Track0");
   const engine::Image& musicImage = *engine::Find("Button_musicHome")->GetComponent<engine::Image>();
   EXPECT_EQ(musicImage.sprite, audio().buttonOn);
 

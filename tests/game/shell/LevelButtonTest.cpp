@@ -73,16 +73,16 @@ INSTANTIATE_TEST_SUITE_P(Stored, NewestTileTest,
                                            ShakeCase{"ALevelNotListed", "Lv9", 0}),
                          [](const ::testing::TestParamInfo<ShakeCase>& info) { return info.param.name; });
 
-TEST_F(HomeMenuTest, ATapOnATileSetsTheTimeScaleToOneAndOpensItsLevel) {
+TEST_F(HomeMenuTest, ATapOnATileOpensItsLevelWithTimeRunning) {
   OpenHome();  // the test catalogue: Lv1, Lv2
   test.StepSeconds(0.5);
   test.runtime().time.timeScale = 0.25f;
   Tap(Tile(1));
   test.StepFrames(2);
-  EXPECT_FLOAT_EQ(timeScale(), 1.0f);
   ASSERT_TRUE(SceneTransition::Instance()->isTransitioning);
   test.StepSeconds(1.6);
   EXPECT_EQ(ActiveScene(), "Lv2");
+  EXPECT_FLOAT_EQ(timeScale(), 1.0f);
   EXPECT_THAT(LevelStarts(), ElementsAre("Lv2"));
 }
 

@@ -50,9 +50,10 @@ TEST_P(WinPanelButtonTest, TakesThePlayerWhereItSaysAndTheGameRunsAgain) {
   ASSERT_FLOAT_EQ(timeScale(), 0.0f);
   started.clear();
   Tap(std::string("HUD/WinPanel/Card/") + GetParam().button);
-  EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(timeScale(), 0.0f) << "the won level stays stopped under the cover";
   EXPECT_THAT(ClipsStartedOn("SfxSource"), ElementsAre("tap"));
   FinishTransition();
+  EXPECT_FLOAT_EQ(timeScale(), 1.0f);
   EXPECT_EQ(ActiveScene(), GetParam().landsIn);
   EXPECT_FALSE(Shown("HUD/WinPanel"));
   EXPECT_EQ(keeper().stars, 3);
@@ -191,11 +192,15 @@ TEST_F(SceneButtonsTest, TheStickerPanelsVideoButtonAddsItsStickersOnlyAfterTheV
   EXPECT_EQ(prefs().GetInt("Sticker"), 30);
 }
 
-// Leaving a level for the menu from the pause panel tells the analytics which level was left.
-TEST_F(SceneButtonsTest, LeavingALevelFromThePausePanelSendsItsExitEvent) {
+// Leaving a level for the menu from the pause panel tells the analytics which level was left,
+// once, however often Home is tapped while the cover grows.
+TEST_F(SceneButtonsTest, LeavingALevelFromThePausePanelSendsItsExitEventOnce) {
   StartGame();
   Open("Lv1");
   TapAndSettle("HUD/PauseButton");
+  Tap("HUD/PausePanel/Card/HomeButton");
+  test.StepSeconds(0.3);
+  ASSERT_TRUE(transition().isTransitioning);
   Tap("HUD/PausePanel/Card/HomeButton");
   FinishTransition();
   ASSERT_EQ(ActiveScene(), "Home");
@@ -205,6 +210,47 @@ TEST_F(SceneButtonsTest, LeavingALevelFromThePausePanelSendsItsExitEvent) {
   }
   EXPECT_THAT(exits, ElementsAre("level_exit", "level_exit_Lv1"));
 }
+
+// The test "Lv1" wins by itself 2 s into the level. A player who leaves it from a popup 1 s in
+// must not win it under the cover: the popup's stopped time holds until the next scene.
+struct LeaveCase {
+  const char* name;
+  std::vector<const char*> taps;  // the last one leaves; each earlier one opens a panel
+  const char* landsIn;
+};
+
+class LeaveBeforeTheWinTest : public SceneButtonsTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeaveBeforeTheWinTest, TheScheduledWinNeverComes) {
+  prefs().SetInt("Sticker", 100);
+  StartGame();
+  UseCatalogue(kThreeLevels);
+  HaveWonTheFirstLevel();
+  Open("Lv1");
+  test.StepSeconds(1.0);
+  const std::vector<const char*>& taps = GetParam().taps;
+  for (size_t i = 0; i + 1 < taps.size(); ++i) TapAndSettle(taps[i]);
+  MarkWrites();
+  Tap(taps.back());
+  FinishTransition();
+
+  EXPECT_EQ(ActiveScene(), GetParam().landsIn);
+  EXPECT_FALSE(prefs().HasKey(LevelProgress::StarsKey("Lv1"))) << "no stars";
+  EXPECT_EQ(WritesOf("Sticker"), GetParam().landsIn == std::string("Home") ? 0 : 1) << "only a skip's payment";
+  for (const engine::RecordedEvent& event : test.runtime().FindModule<engine::SdkModule>()->local().analytics.events()) {
+    EXPECT_FALSE(event.name.starts_with("level_complete")) << event.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, LeaveBeforeTheWinTest,
+    ::testing::Values(
+        LeaveCase{"HomeFromThePause", {"HUD/PauseButton", "HUD/PausePanel/Card/HomeButton"}, "Home"},
+        LeaveCase{"SkipFromTheHud", {"HUD/SkipButton", "HUD/SkipPanel/Card/SkipForStickers"}, "Lv2"},
+        LeaveCase{"SkipFromThePause",
+                  {"HUD/PauseButton", "HUD/PausePanel/Card/SkipButton", "HUD/SkipPanelInPause/Card/SkipForStickers"},
+                  "Lv2"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneButtonsTest, PauseAfterTimeOnlyLogsThatThereIsNoPauseToCall) {
   StartGame();
@@ -240,6 +286,8 @@ TEST(ResetGameDataTest, EmptiesTheStoreAndTheNextStartOpensLevelOne) {
     engine::FindObjectOfType<SceneSystemManager>()->ResetGameData();
     EXPECT_TRUE(first.test.Logged("?� x�a to�n b? d? li?u!"));
     for (const std::string& key : saved) EXPECT_FALSE(first.prefs().HasKey(key)) << key;
+    EXPECT_FALSE(first.audio().musicSource->mute) << "the settings in memory follow the store";
+    EXPECT_TRUE(first.audio().isVibrationOn);
     first.test.StepSeconds(2.8);
     EXPECT_EQ(first.test.runtime().scenes.GetActiveScene().name(), "Lv1") << "the level is played again";
     EXPECT_EQ(StickerManager::Instance()->GetSticker(), 0);
@@ -281,7 +329,7 @@ TEST_F(MenuButtonsTest, TheTrackButtonsStepThroughThePlaylistWithAClick) {
   started.clear();
   TapRect("HomeCanvas/SettingsPanel/Card/TrackNext");
   EXPECT_EQ(audio().currentMusicIndex, 1);
-  EXPECT_EQ(audio().musicTitleText->text, "toy_box");
+  EXPECT_EQ(audio().musicTitleText->text, "Toy Box");
   TapRect("HomeCanvas/SettingsPanel/Card/TrackPrevious");
   TapRect("HomeCanvas/SettingsPanel/Card/TrackPrevious");
   EXPECT_EQ(audio().currentMusicIndex, 2) << "wraps to the last track";

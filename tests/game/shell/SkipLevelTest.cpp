@@ -140,6 +140,22 @@ TEST_F(SkipLevelTest, ASecondTapDuringTheCoverIsNotCharged) {
   EXPECT_EQ(LevelStarts(), (std::vector<std::string>{"Lv3"}));
 }
 
+// With exactly the cost paid, a second tap would find too few stickers: it must not pop the
+// sticker panel up over the cover.
+TEST_F(SkipLevelTest, ASecondTapAfterPayingTheLastStickersOffersNoMore) {
+  StartWithStickers(kSkipCost, kThreeLevels);
+  Open("Lv2");
+  SkipFromTheHud();
+  test.StepSeconds(0.3);
+  Tap("HUD/SkipPanel/Card/SkipForStickers");
+  test.StepSeconds(0.3);
+  EXPECT_FALSE(Shown("HUD/StickerShopPanel"));
+  EXPECT_FALSE(test.Logged("Kh�ng du Sticker!"));
+  FinishTransition();
+  EXPECT_EQ(ActiveScene(), "Lv3");
+  EXPECT_EQ(Stickers(), 0);
+}
+
 TEST_F(SkipLevelTest, ListenersAddedToThePressedButtonGoButItsSceneWiringStays) {
   StartWithStickers(100, kThreeLevels);
   Open("Lv2");
