@@ -7,6 +7,7 @@
 
 #include "engine/core/ModuleRegistry.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/RedirectPolicy.h"
 
 namespace engine {
 
@@ -69,7 +70,7 @@ void HttpClient::Start(HttpRequest& request) {
   }
   curl_easy_setopt(easy, CURLOPT_URL, request.url_.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocolsFor(request.url_));
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -130,6 +131,8 @@ void HttpClient::Finish(HttpRequest& request, int curlCode) {
   } else if (request.bodyTooLarge_ || curlCode == CURLE_FILESIZE_EXCEEDED) {
     request.result_.error = "the response is larger than the limit of " +
                             std::to_string(request.options_.maxBodyBytes) + " bytes";
+  } else if (curlCode == CURLE_UNSUPPORTED_PROTOCOL && IsHttpsUrl(request.url_)) {
+    request.result_.error = "a redirect from https to a plain address is refused";
   } else {
     request.result_.error = request.errorText_[0] != '\0'
                                 ? std::string(request.errorText_)

@@ -3,7 +3,8 @@
 // libcurl without threads of our own; the client polls them once per frame at the late advance
 // (frame step 7) and there, on the main thread, marks finished requests done and calls their
 // completions, never inside Get itself. Only http and https are accepted (also after redirects,
-// at most 5); TLS peers and host names are verified. Each request has a time-out and a body size
+// at most 5), and an https request is never redirected to plain http (RedirectPolicy); TLS
+// peers and host names are verified. Each request has a time-out and a body size
 // limit (HttpOptions). Pending transfers are dropped, without completion, with the Runtime.
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 #include "engine/sdk/LocalRemoteConfig.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -38,7 +39,14 @@ int64_t ConfigValue::LongValue() const {
   int64_t value = 0;
   if (text.empty() || ParseWhole(text, value)) return value;
   double number = 0.0;
-  if (ParseWhole(text, number)) return static_cast<int64_t>(number);
+  if (ParseWhole(text, number)) {
+    // 2^63 is exact as a double; every finite double below it and at or above -2^63 fits.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (std::isfinite(number) && number >= -kLimit && number < kLimit) return static_cast<int64_t>(number);
+    LogWarning("Remote value '" + text + "' does not fit a 64-bit integer; the default '" + defaultText +
+               "' is read");
+    return ConfigValue{defaultText, ConfigValueSource::Default, defaultText}.LongValue();
+  }
   LogWarning("Remote value '" + text + "' is not a number; it reads as 0");
   return 0;
 }
@@ -114,8 +122,10 @@ void LocalRemoteConfig::ActivateAsync(std::function<void(SdkTaskResult)> done) {
 }
 
 ConfigValue LocalRemoteConfig::GetValue(std::string_view key) const {
-  if (auto it = active_.find(key); it != active_.end()) return ConfigValue{it->second, ConfigValueSource::Remote};
-  if (auto it = defaults_.find(key); it != defaults_.end()) return ConfigValue{it->second, ConfigValueSource::Default};
+  const auto byDefault = defaults_.find(key);
+  const std::string defaultText = byDefault != defaults_.end() ? byDefault->second : "";
+  if (auto it = active_.find(key); it != active_.end()) return ConfigValue{it->second, ConfigValueSource::Remote, defaultText};
+  if (byDefault != defaults_.end()) return ConfigValue{defaultText, ConfigValueSource::Default, defaultText};
   return ConfigValue{};
 }
 

@@ -19,8 +19,10 @@ enum class ConfigValueSource { Static, Default, Remote };
 struct ConfigValue {
   std::string text;
   ConfigValueSource source = ConfigValueSource::Static;
+  std::string defaultText;  // the key's default, also under a remote value ("" without one)
 
-  // A text that is not a whole number (or a number) logs a warning and reads 0.
+  // A text that is not a whole number (or a number) logs a warning and reads 0. A number that
+  // no 64-bit integer holds (1e30, inf, nan) logs a warning and reads the key's default.
   int64_t LongValue() const;
   double DoubleValue() const;
   // "true" and "1" read true, anything else false.

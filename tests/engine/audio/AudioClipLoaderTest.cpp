@@ -66,6 +66,8 @@ TEST_P(WavDecodeTest, ComesOutAtTheMixerRateWithItsChannels) {
 INSTANTIATE_TEST_SUITE_P(Formats, WavDecodeTest,
                          ::testing::Values(WavCase{"MonoAtTheMixerRate", kMixerSampleRate, 1, 1},
                                            WavCase{"Mono22050", 22050, 1, 1}, WavCase{"Stereo44100", 44100, 2, 2},
+                                           WavCase{"TheLowestRate", kMinWavRate, 1, 1},
+                                           WavCase{"TheHighestRate", kMaxWavRate, 2, 2},
                                            WavCase{"SixChannelsMixDownToStereo", 48000, 6, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -109,6 +111,38 @@ TEST(AudioClipExampleTest, TheDocumentedExampleLoadsWithoutAWord) {
   EXPECT_GT(chime->length(), 0.6f);  // 0.31 s of notes, 0.2 s release and the echo's repeats
   EXPECT_TRUE(test.log().empty()) << test.log().front().message;
 }
+
+// Downloaded files are bounded before a sample is converted: what a header claims could
+// otherwise ask for gigabytes (5 KB at 1 Hz is hours of sound at the mixer's rate).
+struct WavBoundCase {
+  const char* name;
+  std::string (*bytes)();  // made when the case runs: some are megabytes
+  const char* message;
+};
+
+class WavBoundTest : public ::testing::TestWithParam<WavBoundCase> {
+ protected:
+  TestRuntime test;
+};
+
+TEST_P(WavBoundTest, IsRefusedWithTheBoundItPasses) {
+  EXPECT_FALSE(DecodeWav(GetParam().bytes(), "clip", "https://example.test/clip.wav"));
+  ASSERT_EQ(test.Errors().size(), 1u);
+  EXPECT_NE(test.Errors().front().find(GetParam().message), std::string::npos) << test.Errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, WavBoundTest,
+    ::testing::Values(
+        WavBoundCase{"OneHertz", [] { return WavBytes(1, 1, 2500, 100); }, "a rate of 1 Hz is refused"},
+        WavBoundCase{"BelowTheLowestRate", [] { return WavBytes(kMinWavRate - 1, 1, 100, 100); }, "Hz is refused"},
+        WavBoundCase{"AboveTheHighestRate", [] { return WavBytes(kMaxWavRate + 1, 1, 100, 100); }, "Hz is refused"},
+        WavBoundCase{"LongerThanAClipMayBe",
+                     [] { return WavBytes(kMinWavRate, 1, kMinWavRate * (kMaxWavSeconds + 1), 100); },
+                     "s is refused (at most"},
+        WavBoundCase{"LargerThanAFileMayBe",
+                     [] { return WavBytes(kMinWavRate, 1, 8, 0) + std::string(kMaxWavBytes, '\0'); }, "bytes is refused"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {
   const char* name;

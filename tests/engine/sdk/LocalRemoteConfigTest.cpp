@@ -105,5 +105,25 @@ TEST_F(LocalRemoteConfigTest, TypedReadsOfText) {
   EXPECT_TRUE(test.Logged("Remote value 'ten' is not a number"));
 }
 
+// A number outside the 64-bit range would be undefined to convert: it reads as the default.
+TEST_F(LocalRemoteConfigTest, ANumberNoWholeNumberHoldsReadsTheDefault) {
+  for (const char* text : {"1e30", "-1e30", "9223372036854775808", "inf", "-infinity", "nan"}) {
+    test.ClearLog();
+    EXPECT_EQ((ConfigValue{text, ConfigValueSource::Remote, "120"}.LongValue()), 120) << text;
+    EXPECT_TRUE(test.Logged(std::string("Remote value '") + text + "' does not fit a 64-bit integer")) << text;
+  }
+  EXPECT_EQ((ConfigValue{"-9.2e18", ConfigValueSource::Remote, "120"}.LongValue()), -9200000000000000000LL)
+      << "in range: truncated as before";
+}
+
+TEST_F(LocalRemoteConfigTest, AnActivatedHugeNumberKeepsTheKeysDefault) {
+  Script(R"({"analytics": {"remoteValues": {"interval": 1e30}}})");
+  EXPECT_FALSE(SetDefaults().faulted);
+  EXPECT_FALSE(Fetch().faulted);
+  EXPECT_FALSE(Activate().faulted);
+  EXPECT_EQ(local.remoteConfig.GetValue("interval").source, ConfigValueSource::Remote);
+  EXPECT_EQ(local.remoteConfig.GetValue("interval").LongValue(), 120);
+}
+
 }  // namespace
 }  // namespace engine::testing
