@@ -1,0 +1,87 @@
+// Frame cost of each level at its busiest moment, on the level's real scene, drawn headless (SDL's
+// offscreen software renderer at 540 x 960, the program's --headless path). A case names its
+// scene and what a finger keeps doing so every timed frame is that busiest moment; one case a
+// level, in the catalogue's order.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/InputInjector.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderModule.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct LevelScene {
+  std::unique_ptr<Runtime> runtime;
+  std::unique_ptr<InputInjector> finger;
+  int frame = 0;
+
+  bool Open(const std::string& scene) {
+    RuntimeConfig config;
+    config.echoLog = false;
+    config.drawFrames = true;
+    config.prefsOnDisk = false;
+    runtime = std::make_unique<Runtime>(config);
+    Rendering().window.width = 540;
+    Rendering().window.height = 960;
+    std::string error;
+    if (!Rendering().Open(error) || !runtime->scenes.LoadScene(scene)) return false;
+    runtime->scenes.PerformPendingLoad();
+    finger = std::make_unique<InputInjector>(runtime->input);
+    runtime->Step(kFrame);
+    return true;
+  }
+  // A tap at a world point: down now, up at the next frame.
+  void Tap(Vector3 world) { finger->Tap(Vector2(Camera::main()->WorldToScreenPoint(world))); }
+};
+
+struct LevelCase {
+  const char* scene;
+  const char* moment;
+  // Called before every frame with the frame's number, to keep the moment going.
+  std::function<void(LevelScene&, int frame)> drive;
+};
+
+const std::vector<LevelCase>& Cases() {
+  static const std::vector<LevelCase> cases = {
+      {"Lv29", "a ball always in the air: lifted, put back, lifted again",
+       [](LevelScene& level, int frame) {
+         if (frame % 15 == 0) level.Tap(Vector3(-4.25f, -1.2f, 0.0f));
+       }},
+  };
+  return cases;
+}
+
+void BM_LevelFrame(benchmark::State& state, const LevelCase& level) {
+  LevelScene scene;
+  if (!scene.Open(level.scene)) {
+    state.SkipWithError("the scene or the renderer did not open");
+    return;
+  }
+  for (auto _ : state) {
+    level.drive(scene, scene.frame++);
+    scene.runtime->Step(kFrame);
+  }
+  state.SetLabel(level.moment);
+}
+
+[[maybe_unused]] const bool registered = [] {
+  for (const LevelCase& level : Cases()) {
+    benchmark::RegisterBenchmark((std::string("BM_LevelFrame/") + level.scene).c_str(), BM_LevelFrame, level)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();
