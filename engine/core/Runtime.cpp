@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 
+#include <algorithm>
 #include <cassert>
 #include <filesystem>
 
@@ -101,6 +102,8 @@ void Runtime::RunFixedSteps() {
     time.inFixedTimeStep = false;
     time.deltaTime = frameDelta;
   }
+  const double fraction = time.fixedDeltaTime > 0.0f ? fixedAccumulator_ / time.fixedDeltaTime : 0.0;
+  for (auto& module : modules) module->AfterFixedSteps(static_cast<float>(std::clamp(fraction, 0.0, 1.0)));
 }
 
 void Runtime::PostToMainLoop(std::function<void()> callback) {

@@ -27,6 +27,8 @@ void PhysicsModule::FixedStep(float fixedDeltaTime) {
   world3D.AfterStep();
 }
 
+void PhysicsModule::AfterFixedSteps(float fraction) { world2D.DrawBetweenSteps(fraction); }
+
 void PhysicsModule::DispatchPointer() { pointer_.Dispatch(runtime_); }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // PhysicsModule: the physics of one Runtime in the frame (internal to engine/physics): at each
 // fixed step the 2D world steps and reports its contacts, then the 3D layer reports its trigger
-// overlaps; at the pointer step the collider pointer hooks go out.
+// overlaps; after the fixed steps interpolated bodies are drawn between their last two steps;
+// at the pointer step the collider pointer hooks go out.
 #include "engine/core/Module.h"
 #include "engine/physics/ColliderPointerRouter.h"
 #include "engine/physics/PhysicsWorld2D.h"
@@ -19,6 +20,7 @@ class PhysicsModule final : public Module {
   static PhysicsModule& Current();
 
   void FixedStep(float fixedDeltaTime) override;
+  void AfterFixedSteps(float fraction) override;
   void DispatchPointer() override;
 
   PhysicsWorld2D world2D;

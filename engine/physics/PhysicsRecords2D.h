@@ -23,6 +23,10 @@ struct BodyRecord2D {
   Transform* follow = nullptr;
   uint32_t syncedVersion = 0;        // follow's poseVersion when the body last matched it
   bool massDirty = true;
+  // Where the last step began (or where a script last put the body): an interpolated body is
+  // drawn on the way from here to the body's pose.
+  b2Vec2 drawnFrom{0.0f, 0.0f};
+  float drawnFromAngle = 0.0f;
   // Scratch of one step.
   b2Vec2 positionBefore{0.0f, 0.0f};
   float angleBefore = 0.0f;

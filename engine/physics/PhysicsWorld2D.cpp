@@ -40,19 +40,32 @@ bool SameFrame(const ShapeFrame2D& a, const ShapeFrame2D& b) {
          Near(a.translation, b.translation);
 }
 
-// Where a transform's origin, turn and scale sit in a body's space.
-ShapeFrame2D FrameIn(const b2Body& body, const Transform& transform) {
+// Where a transform's origin, turn and scale sit in the space of the transform its body follows.
+// The body stands where that transform is, except while an interpolated body is drawn between
+// steps, when both the transform and the collider's are drawn and the frame is the same.
+ShapeFrame2D FrameIn(const Transform& bodyTransform, const Transform& transform) {
+  const Vector3 bodyPosition = bodyTransform.position();
+  const float bodyAngle = ScreenAngle(bodyTransform.rotation());
+  const b2Transform xf(b2Vec2(bodyPosition.x, bodyPosition.y), b2Rot(bodyAngle));
   const Vector3 position = transform.position();
   const Vector3 scale = transform.lossyScale();
-  const b2Transform& xf = body.GetTransform();
   const b2Vec2 local = b2MulT(xf, b2Vec2(position.x, position.y));
-  const float turn = ScreenAngle(transform.rotation()) - xf.q.GetAngle();
+  const float turn = ScreenAngle(transform.rotation()) - bodyAngle;
   ShapeFrame2D frame;
   frame.scale = Vector2(scale.x, scale.y);
   frame.cosine = std::cos(turn);
   frame.sine = std::sin(turn);
   frame.translation = Vector2(local.x, local.y);
   return frame;
+}
+
+// Puts a transform where its body is (z and the turn about the other axes are kept).
+void WritePose(Transform& transform, b2Vec2 position, float angle) {
+  transform.SetPosition(Vector3(position.x, position.y, transform.position().z));
+  const float turn = angle - ScreenAngle(transform.rotation());
+  if (std::abs(turn) > 1e-7f) {
+    transform.SetRotation(Quaternion::AngleAxis(turn * Mathf::Rad2Deg, Vector3::forward()) * transform.rotation());
+  }
 }
 }  // namespace
 
@@ -200,6 +213,8 @@ void PhysicsWorld2D::CreateBody(Rigidbody2D& rigidbody) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(&record);
   record.body = world_.CreateBody(&def);
   record.syncedVersion = record.follow->poseVersion();
+  record.drawnFrom = def.position;
+  record.drawnFromAngle = def.angle;
   ApplyBodySettings(record);
   for (const Rigidbody2D::PendingPush& push : std::exchange(rigidbody.pendingPushes_, {})) rigidbody.Push(push);
 }
@@ -218,6 +233,8 @@ void PhysicsWorld2D::ApplyBodySettings(BodyRecord2D& record) {
   body.SetLinearDamping(rigidbody.drag_);
   body.SetAngularDamping(rigidbody.angularDrag_);
   body.SetFixedRotation(rigidbody.freezeRotation());
+  // Box2D sweeps every body against static and kinematic ones; a bullet also against dynamic ones.
+  body.SetBullet(rigidbody.collisionDetectionMode_ == CollisionDetectionMode2D::Continuous);
   ApplyMass(record);
 }
 
@@ -255,6 +272,9 @@ void PhysicsWorld2D::FollowTransform(BodyRecord2D& record) {
   const b2Transform& xf = record.body->GetTransform();
   if (Near(xf.p.x, position.x) && Near(xf.p.y, position.y) && Near(xf.q.GetAngle(), angle)) return;
   record.body->SetTransform(b2Vec2(position.x, position.y), angle);
+  // A body put somewhere is drawn there, not on its way from where it was.
+  record.drawnFrom = record.body->GetPosition();
+  record.drawnFromAngle = angle;
   if (record.body->GetType() != b2_staticBody) record.body->SetAwake(true);
 }
 
@@ -329,7 +349,7 @@ void PhysicsWorld2D::PlaceCollider(ColliderRecord2D& record) {
     return;
   }
   if (target == record.ownBody.get()) FollowTransform(*target);
-  const ShapeFrame2D frame = FrameIn(*target->body, collider.transform());
+  const ShapeFrame2D frame = FrameIn(*target->follow, collider.transform());
   if (!record.dirty && target == record.body && SameFrame(frame, record.frame)) return;
   ClearFixtures(record);
   BuildFixtures(record, *target, frame);
@@ -452,15 +472,29 @@ void PhysicsWorld2D::AfterStep() {
       if (position != body.GetPosition()) body.SetTransform(position, body.GetAngle());
       if (velocity != body.GetLinearVelocity()) body.SetLinearVelocity(velocity);
     }
+    record->drawnFrom = record->positionBefore;
+    record->drawnFromAngle = record->angleBefore;
     const b2Vec2 position = body.GetPosition();
     const float angle = body.GetAngle();
     if (position == record->positionBefore && angle == record->angleBefore) continue;
+    WritePose(*record->follow, position, angle);
+    record->syncedVersion = record->follow->poseVersion();
+  }
+}
+
+void PhysicsWorld2D::DrawBetweenSteps(float fraction) {
+  for (auto& record : bodies_) {
+    const b2Body& body = *record->body;
+    if (record->rigidbody->interpolation_ != RigidbodyInterpolation2D::Interpolate) continue;
+    if (body.GetType() == b2_staticBody) continue;
     Transform& transform = *record->follow;
-    transform.SetPosition(Vector3(position.x, position.y, transform.position().z));
-    const float turn = angle - ScreenAngle(transform.rotation());
-    if (std::abs(turn) > 1e-7f) {
-      transform.SetRotation(Quaternion::AngleAxis(turn * Mathf::Rad2Deg, Vector3::forward()) * transform.rotation());
-    }
+    // A script moved it since the step: the next sync puts the body there.
+    if (transform.poseVersion() != record->syncedVersion) continue;
+    const b2Vec2 position = record->drawnFrom + fraction * (body.GetPosition() - record->drawnFrom);
+    const float angle = record->drawnFromAngle + fraction * (body.GetAngle() - record->drawnFromAngle);
+    const Vector3 drawn = transform.position();
+    if (Near(Vector2(drawn.x, drawn.y), Vector2(position.x, position.y)) && Near(ScreenAngle(transform.rotation()), angle)) continue;
+    WritePose(transform, position, angle);
     record->syncedVersion = transform.poseVersion();
   }
 }

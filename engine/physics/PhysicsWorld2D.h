@@ -44,6 +44,10 @@ class PhysicsWorld2D {
   // One physics step: sync, simulate, write back, report contacts.
   void Step(float deltaSeconds);
 
+  // After the frame's fixed steps: interpolated bodies' transforms go `fraction` of the way
+  // from where their last step began to where it ended.
+  void DrawBetweenSteps(float fraction);
+
   // Makes the Box2D world match the scene now.
   void Sync();
   // After a change of the collision matrix: every pair is judged again.

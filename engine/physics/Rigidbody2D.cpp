@@ -72,6 +72,11 @@ void Rigidbody2D::SetConstraints(RigidbodyConstraints2D constraints) {
   if (world_) world_->BodySettingsChanged(*this);
 }
 
+void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
+  collisionDetectionMode_ = mode;
+  if (world_) world_->BodySettingsChanged(*this);
+}
+
 Vector2 Rigidbody2D::velocity() const {
   if (!record_) return velocity_;
   const b2Vec2 v = record_->body->GetLinearVelocity();
@@ -161,6 +166,10 @@ namespace {
                                         {"FreezePosition", RigidbodyConstraints2D::FreezePosition},
                                         {"FreezeRotation", RigidbodyConstraints2D::FreezeRotation},
                                         {"FreezeAll", RigidbodyConstraints2D::FreezeAll}});
+  RegisterEnum<RigidbodyInterpolation2D>(
+      {{"None", RigidbodyInterpolation2D::None}, {"Interpolate", RigidbodyInterpolation2D::Interpolate}});
+  RegisterEnum<CollisionDetectionMode2D>(
+      {{"Discrete", CollisionDetectionMode2D::Discrete}, {"Continuous", CollisionDetectionMode2D::Continuous}});
   RegisterType<Rigidbody2D>("Rigidbody2D")
       .Base<Behaviour>()
       .Property("bodyType", &Rigidbody2D::bodyType, &Rigidbody2D::SetBodyType)
@@ -170,6 +179,9 @@ namespace {
       .Property("mass", &Rigidbody2D::mass, &Rigidbody2D::SetMass)
       .Property("useAutoMass", &Rigidbody2D::useAutoMass, &Rigidbody2D::SetUseAutoMass)
       .Property("constraints", &Rigidbody2D::constraints, &Rigidbody2D::SetConstraints)
+      .Property("interpolation", &Rigidbody2D::interpolation, &Rigidbody2D::SetInterpolation)
+      .Property("collisionDetectionMode", &Rigidbody2D::collisionDetectionMode,
+                &Rigidbody2D::SetCollisionDetectionMode)
       .Property("velocity", &Rigidbody2D::velocity, &Rigidbody2D::SetVelocity)
       .Property("angularVelocity", &Rigidbody2D::angularVelocity, &Rigidbody2D::SetAngularVelocity);
   return true;

@@ -11,7 +11,8 @@
 //
 // Units: world units (metres), seconds, degrees; angles and angular velocity counter-clockwise.
 // Defaults: Dynamic, gravity scale 1, mass 1 (useAutoMass off: the colliders' density gives
-// only the centre and the spread of the mass), drag 0, angular drag 0.05, no constraints.
+// only the centre and the spread of the mass), drag 0, angular drag 0.05, no constraints, no
+// interpolation, discrete collision detection.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -42,6 +43,15 @@ constexpr bool HasConstraint(RigidbodyConstraints2D set, RigidbodyConstraints2D 
   return (static_cast<int>(set) & static_cast<int>(flag)) == static_cast<int>(flag);
 }
 
+// Interpolate draws the body between its last two steps, so a frame that falls between steps
+// shows it where it was that much of a step ago instead of jumping a whole step at a time.
+enum class RigidbodyInterpolation2D { None = 0, Interpolate = 1 };
+
+// Every body is swept against static and kinematic colliders in each step, so it never passes
+// through a wall or the floor however fast it goes. Continuous also sweeps it against other
+// dynamic bodies (the cost is a sub-step at each such hit).
+enum class CollisionDetectionMode2D { Discrete = 0, Continuous = 1 };
+
 // Force: a push over the next step (newtons, newton-metres). Impulse: an instant change of
 // momentum (newton-seconds).
 enum class ForceMode2D { Force = 0, Impulse = 1 };
@@ -67,6 +77,13 @@ class Rigidbody2D : public Behaviour {
   RigidbodyConstraints2D constraints() const { return constraints_; }
   void SetConstraints(RigidbodyConstraints2D constraints);
   bool freezeRotation() const { return HasConstraint(constraints_, RigidbodyConstraints2D::FreezeRotation); }
+
+  // The transform of an interpolated body shows the drawn pose between steps; position() and
+  // rotation() are always the body's own. A script that moves the transform still moves the body.
+  RigidbodyInterpolation2D interpolation() const { return interpolation_; }
+  void SetInterpolation(RigidbodyInterpolation2D interpolation) { interpolation_ = interpolation; }
+  CollisionDetectionMode2D collisionDetectionMode() const { return collisionDetectionMode_; }
+  void SetCollisionDetectionMode(CollisionDetectionMode2D mode);
 
   Vector2 velocity() const;
   void SetVelocity(Vector2 velocity);
@@ -112,6 +129,8 @@ class Rigidbody2D : public Behaviour {
   float mass_ = 1.0f;
   bool useAutoMass_ = false;
   RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
+  RigidbodyInterpolation2D interpolation_ = RigidbodyInterpolation2D::None;
+  CollisionDetectionMode2D collisionDetectionMode_ = CollisionDetectionMode2D::Discrete;
   // Used when the body is made.
   Vector2 velocity_;
   float angularVelocity_ = 0.0f;

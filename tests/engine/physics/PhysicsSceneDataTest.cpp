@@ -39,6 +39,8 @@ TEST(PhysicsSceneDataTest, ASceneBuildsBodiesCollidersJointsAndMasksFromItsField
   EXPECT_EQ(body->gravityScale(), 0.5f);
   EXPECT_EQ(body->drag(), 3.0f);
   EXPECT_EQ(body->constraints(), RigidbodyConstraints2D::FreezeRotation);
+  EXPECT_EQ(body->interpolation(), RigidbodyInterpolation2D::Interpolate);
+  EXPECT_EQ(body->collisionDetectionMode(), CollisionDetectionMode2D::Continuous);
   EXPECT_EQ(Find("Hook")->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Static);
   auto* capsule = fish->GetComponent<CapsuleCollider2D>();
   EXPECT_EQ(capsule->sharedMaterial().bounciness, 0.6f);
