@@ -91,7 +91,7 @@ int RunApplication(const CommandLine& options, const GameSetup& game) {
   config.useAudioDevice = !options.headless;
   Runtime runtime(config);
   runtime.log.OpenFile((std::filesystem::path(options.dataDirectory) / "tinytasks.log").string());
-  if (game.install) game.install(runtime, options);
+  if (game.install && !game.install(runtime, options)) return 1;
   RenderModule& rendering = Rendering();
   if (!rendering.Open(error)) return cannotOpen(error);
 

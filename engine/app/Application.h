@@ -13,7 +13,9 @@ class Runtime;
 
 struct GameSetup {
   std::string firstScene;                                 // where the game starts
-  std::function<void(Runtime&, const CommandLine&)> install;  // adds the game's modules
+  // Adds the game's modules and takes the game's options; false (after its own error line)
+  // ends the program with exit code 1 before the first scene.
+  std::function<bool(Runtime&, const CommandLine&)> install;
 };
 
 // Returns the process exit code.

@@ -19,6 +19,7 @@ const char* CommandLineUsage() {
          "  --headless          run without a window or audio device\n"
          "  --data-dir DIR      where saves, the log and the events file go\n"
          "  --scene NAME        start in this scene instead of the loading screen\n"
+         "  --level NAME        start the game's shell and open this level as the level grid does\n"
          "  --frames N          quit after N frames\n"
          "  --fixed-dt S        step every frame by exactly S seconds\n"
          "  --input FILE        play a scripted input file (docs/input-script.md)\n"
@@ -56,6 +57,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
       if (!value(options.dataDirectory)) return std::nullopt;
     } else if (option == "--scene") {
       if (!value(options.startScene)) return std::nullopt;
+    } else if (option == "--level") {
+      if (!value(options.level)) return std::nullopt;
     } else if (option == "--input") {
       if (!value(options.inputScript)) return std::nullopt;
     } else if (option == "--screenshot") {
@@ -80,6 +83,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
       error = "unknown option '" + std::string(option) + "' (see --help)";
       return std::nullopt;
     }
+  }
+  if (!options.startScene.empty() && !options.level.empty()) {
+    error = "--scene and --level can't be used together";
+    return std::nullopt;
   }
   return options;
 }

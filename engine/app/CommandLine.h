@@ -9,6 +9,7 @@ struct CommandLine {
   bool headless = false;
   std::string dataDirectory;     // default: $XDG_DATA_HOME/tinytasks or ~/.local/share/tinytasks
   std::string startScene;        // default: the game's first scene
+  std::string level;             // the game opens this level as its level grid would
   int frames = -1;               // stop after this many frames; -1 runs until closed
   float fixedDeltaTime = 0.0f;   // > 0: every frame steps exactly this long (deterministic)
   std::string inputScript;

@@ -8,7 +8,9 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/services/FirebaseInit.h"
 #include "game/shell/GameStateChecker.h"
+#include "game/shell/LevelButtonShared.h"
 #include "game/shell/LevelProgress.h"
+#include "game/shell/NextLevel.h"
 #include "game/shell/SceneTransition.h"
 
 namespace game {
@@ -21,6 +23,10 @@ constexpr float kSettleSeconds = 0.5f;  // each of the two waits between a full 
 
 void LoadingManager::Start() {
   fillTime = fillTimeStart;
+  if (!levelToOpen.empty()) {
+    OpenLevelAtOnce();
+    return;
+  }
   FirebaseInit* firebase = FirebaseInit::Instance();
   if (!firebase) {
     LogWarning("LoadingManager: no FirebaseInit in the loading scene, so loading starts without "
@@ -54,15 +60,33 @@ Routine LoadingManager::LoadFirstScene() {
   Scenes().LoadScene(sceneToLoad);  // replaces the loading scene at the end of this frame
 }
 
+void LoadingManager::OpenLevelAtOnce() {
+  Runtime::Current().targetFrameRate = kPlayingFrameRate;
+  const LevelDatabase* catalogue = Catalogue();
+  const bool listed = catalogue && catalogue->IndexOf(levelToOpen) >= 0;
+  if (catalogue && !listed) {
+    LogError("LoadingManager: '" + levelToOpen + "' is not a level of the catalogue, so the game opens 'Home'");
+  }
+  if (listed) {
+    LevelButtonShared::OpenLevel(levelToOpen);
+  } else {
+    NextLevel::Load(std::string(SceneTransition::FallbackScene));
+  }
+}
+
+const LevelDatabase* LoadingManager::Catalogue() const {
+  if (levelDatabase) return levelDatabase.get();
+  const GameStateChecker* keeper = GameStateChecker::Instance();
+  if (keeper && keeper->levelDatabase) return keeper->levelDatabase.get();
+  LogWarning("LoadingManager: no level catalogue (levelDatabase here or on the GameStateChecker), so the game "
+             "opens 'Home'");
+  return nullptr;
+}
+
 std::string LoadingManager::ChooseFirstScene() const {
   const std::string home(SceneTransition::FallbackScene);
-  const GameStateChecker* keeper = GameStateChecker::Instance();
-  const LevelDatabase* catalogue = levelDatabase ? levelDatabase.get() : keeper ? keeper->levelDatabase.get() : nullptr;
-  if (!catalogue) {
-    LogWarning("LoadingManager: no level catalogue (levelDatabase here or on the GameStateChecker), so the game "
-               "opens 'Home'");
-    return home;
-  }
+  const LevelDatabase* catalogue = Catalogue();
+  if (!catalogue) return home;
   if (catalogue->levels.empty()) {
     LogInfo("LoadingManager: the level catalogue lists no level yet, so the game opens 'Home'");
     return home;

@@ -10,6 +10,10 @@
 // starts straight in level 1. An empty catalogue gives "Home"; so does a first level that the
 // build does not hold, or no catalogue at all, with a warning.
 //
+// A tester's run with `--level NAME` sets `levelToOpen` before Start: the loading scene's keepers
+// start as usual, and this component opens that level at once as the level grid does (through
+// the scene transition), without the analytics wait, the bar and the first-level choice.
+//
 // The game runs at 30 frames per second while loading and at 60 once the scene is let in
 // (Runtime::targetFrameRate).
 #include <memory>
@@ -37,6 +41,7 @@ class LoadingManager : public engine::Behaviour {
   float fillTime = 3.0f;        // the fill time in use, copied from fillTimeStart at start
   std::string sceneToLoad = "Home";
   std::shared_ptr<LevelDatabase> levelDatabase;
+  std::string levelToOpen;  // set by the program's --level, never by a scene
 
   // The ready handler: starts the loading routine.
   void Init();
@@ -52,6 +57,9 @@ class LoadingManager : public engine::Behaviour {
  private:
   engine::Routine LoadFirstScene();
   std::string ChooseFirstScene() const;
+  void OpenLevelAtOnce();
+  // This component's catalogue, else the GameStateChecker's; null (warned) without either.
+  const LevelDatabase* Catalogue() const;
   void ShowProgress(float value);
 };
 
