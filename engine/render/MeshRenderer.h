@@ -3,8 +3,9 @@
 // "_MainTex" through the material's shader (Material.h), so a compositing shader's masks show on
 // the mesh; with "Default", "_MainTex" tinted by "_Color". It sorts like any renderer (sorting
 // layer, order, then hierarchy), so a flat mesh in a 2D scene is a textured quad among the
-// sprites. Its triangles draw in their own order (there is no depth buffer), so a mesh should
-// not cover itself. Nothing is drawn without a mesh or a material.
+// sprites. Under a perspective camera it is cut at the near plane and textured with perspective
+// (ScreenGeometry.h). Its triangles draw in their own order (there is no depth buffer), so a
+// mesh should not cover itself. Nothing is drawn without a mesh or a material.
 // Scene fields: mesh (path, "meshes/quad.json"), material, sortingLayerName, sortingOrder.
 #include <memory>
 #include <vector>

@@ -124,42 +124,30 @@ void SdlBackend::Draw(const FrameView& frame) {
     const CameraView& view = camera.view;
     for (const DrawCommand* command : world) {
       if (!(camera.cullingMask & (1u << command->objectLayer))) continue;
-      Add(*command, frame.list, view.pixelRect, [&view](const Vector3& position, Vector3& screen) {
-        screen = view.WorldToScreenPoint(position);
-        return view.orthographic || screen.z > view.nearClipPlane;
-      });
+      Add(*command, frame.list, &view);
     }
     Flush();
   }
-  for (const DrawCommand* command : frame.list.Sorted(DrawSpace::Screen)) {
-    Add(*command, frame.list, std::nullopt, [](const Vector3& position, Vector3& screen) {
-      screen = position;
-      return true;
-    });
-  }
+  for (const DrawCommand* command : frame.list.Sorted(DrawSpace::Screen)) Add(*command, frame.list, nullptr);
   Flush();
   textures_.Evict(frame_, kIdleFramesBeforeRelease, [](DeviceTexture& device) { DestroyDeviceTexture(device.texture); });
   stats_.cachedTextures = textures_.size();
 }
 
-template <class Project>
-void SdlBackend::Add(const DrawCommand& command, const DrawList& list, const std::optional<Rect>& viewport,
-                     Project&& project) {
+void SdlBackend::Add(const DrawCommand& command, const DrawList& list, const CameraView* view) {
   Rect clipArea(0.0f, 0.0f, static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
-  if (viewport && !Intersect(clipArea, *viewport, clipArea)) return;
+  if (view && !Intersect(clipArea, view->pixelRect, clipArea)) return;
   if (command.state.clip && !Intersect(clipArea, *command.state.clip, clipArea)) return;
   ClipRect clip{true, ToSdl(clipArea)};
 
-  const DrawVertex* vertices = list.vertices().data() + command.firstVertex;
-  projected_.resize(static_cast<size_t>(command.vertexCount));
-  inFront_.resize(static_cast<size_t>(command.vertexCount));
+  screen_.Project(command, list, view);
+  if (screen_.indices.empty()) return;
   Vector2 low(1e30f, 1e30f), high(-1e30f, -1e30f), uvLow(1e30f, 1e30f), uvHigh(-1e30f, -1e30f);
-  for (int i = 0; i < command.vertexCount; ++i) {
-    inFront_[i] = project(vertices[i].position, projected_[i]);
-    low = Vector2::Min(low, Vector2(projected_[i]));
-    high = Vector2::Max(high, Vector2(projected_[i]));
-    uvLow = Vector2::Min(uvLow, vertices[i].uv);
-    uvHigh = Vector2::Max(uvHigh, vertices[i].uv);
+  for (const DrawVertex& vertex : screen_.vertices) {
+    low = Vector2::Min(low, Vector2(vertex.position));
+    high = Vector2::Max(high, Vector2(vertex.position));
+    uvLow = Vector2::Min(uvLow, vertex.uv);
+    uvHigh = Vector2::Max(uvHigh, vertex.uv);
   }
 
   const ResolvedTexture resolved = ResolveDrawTexture(command.state);
@@ -183,17 +171,12 @@ void SdlBackend::Add(const DrawCommand& command, const DrawList& list, const std
   batchClip_ = clip;
 
   const int base = static_cast<int>(batchVertices_.size());
-  for (int i = 0; i < command.vertexCount; ++i) {
-    const DrawVertex& vertex = vertices[i];
+  for (const DrawVertex& vertex : screen_.vertices) {
     batchVertices_.push_back(SDL_Vertex{
-        SDL_FPoint{projected_[i].x, static_cast<float>(screenHeight_) - projected_[i].y},
+        SDL_FPoint{vertex.position.x, static_cast<float>(screenHeight_) - vertex.position.y},
         ToSdlColor(vertex.color * resolved.tint), SDL_FPoint{vertex.uv.x, 1.0f - vertex.uv.y}});
   }
-  const int* indices = list.indices().data() + command.firstIndex;
-  for (int i = 0; i + 2 < command.indexCount; i += 3) {
-    if (!inFront_[indices[i]] || !inFront_[indices[i + 1]] || !inFront_[indices[i + 2]]) continue;
-    batchIndices_.insert(batchIndices_.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
-  }
+  for (int index : screen_.indices) batchIndices_.push_back(base + index);
 }
 
 void SdlBackend::Flush() {

@@ -1,6 +1,7 @@
 #pragma once
 // SdlBackend: draws frames with SDL_RenderGeometry into a window whose renderer has the logical
-// size of the screen (SDL letterboxes it and maps mouse coordinates into it). Textures are
+// size of the screen (SDL letterboxes it and maps mouse coordinates into it); perspective
+// views are cut at the near plane and split for perspective texturing (ScreenGeometry). Textures are
 // uploaded when new or changed (TextureCache); an SVG texture is rasterised again at the power
 // of two of its scale that covers the size it is drawn at (1/8 to 8 times, at most 4096 texels
 // a side), so vector sprites stay crisp. Consecutive commands with the same texture and clip
@@ -8,11 +9,11 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/ScreenGeometry.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -52,9 +53,9 @@ class SdlBackend final : public RenderBackend {
   // The device copy of `texture` for a command covering `drawnScale` output pixels a texel.
   SDL_Texture* DeviceTextureFor(const Texture& texture, float drawnScale);
   void Upload(const Texture& texture, int scaleExponent, DeviceTexture& device);
-  // Appends the command, as projected by `project`, to the batch (flushing when it differs).
-  template <class Project>
-  void Add(const DrawCommand& command, const DrawList& list, const std::optional<Rect>& viewport, Project&& project);
+  // Appends the command, as `view` sees it (null: in screen space), to the batch (flushing when
+  // the texture or clip differs).
+  void Add(const DrawCommand& command, const DrawList& list, const CameraView* view);
   void Flush();
   SDL_Rect ToSdl(const Rect& screenRect) const;
 
@@ -65,8 +66,7 @@ class SdlBackend final : public RenderBackend {
   int screenHeight_ = 1920;
   TextureCache<DeviceTexture> textures_;
   std::vector<uint8_t> staging_;
-  std::vector<Vector3> projected_;
-  std::vector<bool> inFront_;
+  ScreenGeometry screen_;  // the command being added, on the screen
   std::vector<SDL_Vertex> batchVertices_;
   std::vector<int> batchIndices_;
   SDL_Texture* batchTexture_ = nullptr;

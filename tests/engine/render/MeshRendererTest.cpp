@@ -1,5 +1,6 @@
 // Mesh renderers: where a flat mesh lands among the sprites (sorting layer, order, hierarchy),
-// the geometry and texture it submits, and the picture it makes in a 2D scene.
+// the geometry and texture it submits, the picture it makes in a 2D scene, and a 3D surface
+// under a perspective camera painted through its mask where a ray hits its mesh collider.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,6 +25,16 @@ namespace {
 
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
+
+// A wet surface as a level would make it: "_MainTex" turns blue where "_WetMask" is white.
+[[maybe_unused]] const bool wetSurfaceRegistered = RegisterShader(
+    {"TestWetSurface", {"_MainTex", "_WetMask"}, [](const Material& material, const Texture* source) -> PixelShader {
+       std::shared_ptr<Texture> mask = material.GetTexture("_WetMask");
+       return [source, mask](Vector2 uv) {
+         const Color dry = source ? source->GetPixelBilinear(uv.x, uv.y) : Color::white();
+         return Color::Lerp(dry, Color::blue(), mask ? mask->GetPixelBilinear(uv.x, uv.y).r : 0.0f);
+       };
+     }});
 
 class MeshRendererTest : public ::testing::Test {
  protected:
@@ -163,6 +178,61 @@ TEST_F(MeshPictureTest, ATexturedQuadShowsItsPictureInPlaceBetweenSprites) {
       {{5.0f, -5.0f}, Color32(0, 0, 0), "the background"},
   };
   for (const auto& c : cases) EXPECT_TRUE(Near(picture.AtWorld(c.world.x, c.world.y), c.expected)) << c.what;
+  EXPECT_THAT(errors, IsEmpty());
+}
+
+using MeshCarpetTest = PictureTest;
+
+TEST_F(MeshCarpetTest, ARayHitPaintsTheMaskAtItsUvAndThePerspectiveViewShowsItThere) {
+  // A 6 x 12 carpet lying on the ground seen from above and behind at a slant: its picture's
+  // quarters (red, green, yellow, magenta from the near left) under a 64-texel wet mask.
+  ASSERT_TRUE(runtime.scenes.LoadScene("MeshCarpet"));
+  runtime.scenes.PerformPendingLoad();
+  GameObject* carpet = Find("Carpet");
+  ASSERT_NE(carpet, nullptr);
+  auto* renderer = carpet->GetComponent<MeshRenderer>();
+  auto mask = std::make_shared<RenderTexture>(64, 64);
+  mask->Clear(Color::black());
+  renderer->material->SetTexture("_WetMask", mask);
+
+  // The finger's ray from the camera meets the carpet's collider; the renderer there is one a
+  // mask painter accepts, and a square of the mask is painted around the hit's uv.
+  const Vector2 finger(700.0f, 800.0f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Camera::main()->ScreenPointToRay(Vector3(finger.x, finger.y, 0)), hit));
+  ASSERT_EQ(hit.transform(), &carpet->transform());
+  const Renderer* hitRenderer = hit.collider->GetComponent<Renderer>();
+  ASSERT_NE(hitRenderer, nullptr);
+  EXPECT_TRUE(hitRenderer->material->HasProperty("_MainTex"));
+  const Vector3 local = carpet->transform().InverseTransformPoint(hit.point);
+  EXPECT_NEAR(hit.textureCoord.x, local.x + 0.5f, 1e-4f);
+  EXPECT_NEAR(hit.textureCoord.y, local.y + 0.5f, 1e-4f);
+  auto white = std::make_shared<Texture2D>(1, 1);
+  white->SetPixel(0, 0, Color::white());
+  white->Apply();
+  Graphics::DrawTexture(*mask, Rect(hit.textureCoord.x * 64.0f - 3.0f, hit.textureCoord.y * 64.0f - 3.0f, 6.0f, 6.0f), *white);
+
+  runtime.Step(1.0f / 60.0f);
+  Picture picture(Screenshot("carpet.png"));
+  ASSERT_TRUE(picture.loaded());
+  const Camera& camera = *Camera::main();
+  const auto onCarpet = [&](float u, float v) {
+    const Vector3 screen = camera.WorldToScreenPoint(carpet->transform().TransformPoint(Vector3(u - 0.5f, v - 0.5f, 0)));
+    return picture.AtScreen(screen.x, screen.y);
+  };
+  EXPECT_TRUE(Near(picture.AtScreen(finger.x, finger.y), Color32(0, 0, 255))) << "wet under the finger";
+  const struct {
+    Vector2 uv;
+    Color32 expected;
+  } dry[] = {
+      {{0.3f, 0.3f}, Color32(255, 0, 0)},   {{0.45f, 0.45f}, Color32(255, 0, 0)},  {{0.55f, 0.45f}, Color32(0, 255, 0)},
+      {{0.45f, 0.55f}, Color32(255, 255, 0)}, {{0.55f, 0.55f}, Color32(255, 0, 255)}, {{0.7f, 0.9f}, Color32(255, 0, 255)},
+  };
+  for (const auto& c : dry) {
+    if ((c.uv - hit.textureCoord).magnitude() < 0.1f) continue;  // under the paint
+    EXPECT_TRUE(Near(onCarpet(c.uv.x, c.uv.y), c.expected)) << "dry at uv " << c.uv.x << ", " << c.uv.y;
+  }
+  EXPECT_TRUE(Near(picture.AtScreen(540.0f, 1900.0f), Color32(0, 0, 0))) << "the sky beyond the carpet";
   EXPECT_THAT(errors, IsEmpty());
 }
 
