@@ -63,12 +63,6 @@ class Behaviour : public Component {
   virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
 
-  // Collider pointer hooks: press on the collider under the pointer, drag every frame while
-  // held, release to the pressed object wherever the pointer is.
-  virtual void OnMouseDown() {}
-  virtual void OnMouseDrag() {}
-  virtual void OnMouseUp() {}
-
  private:
   friend class Lifecycle;
   bool enabled_ = true;

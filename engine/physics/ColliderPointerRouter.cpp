@@ -2,37 +2,40 @@
 
 #include <cmath>
 #include <optional>
-#include <tuple>
 #include <utility>
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderPointerHandler.h"
+#include "engine/physics/FrontMostSprite.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
 
 namespace {
-// Sorting layer, then sorting order; an object without a sprite renderer ranks below all sprites.
-std::tuple<bool, int, int> DrawRank(const GameObject& object) {
-  const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
-  if (!sprite) return {false, 0, 0};
-  return {true, sprite->sortingLayerID(), sprite->sortingOrder};
+// The active and enabled behaviours of `object` that take collider presses.
+std::vector<Ref<Behaviour>> Handlers(const GameObject& object) {
+  std::vector<Ref<Behaviour>> handlers;
+  for (Component* component : object.components()) {
+    auto* behaviour = dynamic_cast<Behaviour*>(component);
+    if (behaviour && dynamic_cast<ColliderPointerHandler*>(behaviour) && !behaviour->IsDestroyPending() &&
+        behaviour->isActiveAndEnabled()) {
+      handlers.emplace_back(behaviour);
+    }
+  }
+  return handlers;
 }
 
-GameObject* FrontMost(const std::vector<Collider2D*>& hits) {
+GameObject* FrontMostTakingPresses(const std::vector<Collider2D*>& hits) {
   GameObject* winner = nullptr;
-  std::tuple<bool, int, int> winnerRank;
   for (Collider2D* hit : hits) {
-    const auto rank = DrawRank(hit->gameObject());
-    if (!winner || rank > winnerRank) {
-      winner = &hit->gameObject();
-      winnerRank = rank;
-    }
+    GameObject& object = hit->gameObject();
+    if (Handlers(object).empty()) continue;
+    if (!winner || DrawnAbove(object, *winner)) winner = &object;
   }
   return winner;
 }
@@ -66,7 +69,7 @@ void ColliderPointerRouter::Press(Runtime& runtime) {
   if (!camera) return;
   const Ray ray = camera->ScreenPointToRay(runtime.input.mousePosition());
   if (const auto point = WorldPointOnPlane(ray)) {
-    pressed2D_ = FrontMost(Physics2D::OverlapPointAll(*point, Physics2D::kDefaultRaycastLayers));
+    pressed2D_ = FrontMostTakingPresses(Physics2D::OverlapPointAll(*point, Physics2D::kDefaultRaycastLayers));
   }
   if (RaycastHit hit; Physics::Raycast(ray, hit, camera->farClipPlane, Physics::kDefaultRaycastLayers)) {
     pressed3D_ = &hit.collider->gameObject();
@@ -78,19 +81,16 @@ void ColliderPointerRouter::Press(Runtime& runtime) {
 void ColliderPointerRouter::Send(const Ref<GameObject>& target, Hook hook) {
   GameObject* object = target.Get();
   if (!object || object->IsDestroyPending() || !object->activeInHierarchy()) return;
-  std::vector<Ref<Behaviour>> behaviours;
-  for (Component* component : object->components()) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviours.emplace_back(behaviour);
-  }
-  for (const Ref<Behaviour>& behaviourRef : behaviours) {
-    Behaviour* behaviour = behaviourRef.Get();
+  for (const Ref<Behaviour>& handlerRef : Handlers(*object)) {
+    Behaviour* behaviour = handlerRef.Get();
     object = target.Get();
     if (!object || !object->activeInHierarchy()) return;
     if (!behaviour || behaviour->IsDestroyPending() || !behaviour->isActiveAndEnabled()) continue;
+    auto* handler = dynamic_cast<ColliderPointerHandler*>(behaviour);
     switch (hook) {
-      case Hook::Down: behaviour->OnMouseDown(); break;
-      case Hook::Drag: behaviour->OnMouseDrag(); break;
-      case Hook::Up: behaviour->OnMouseUp(); break;
+      case Hook::Down: handler->OnMouseDown(); break;
+      case Hook::Drag: handler->OnMouseDrag(); break;
+      case Hook::Up: handler->OnMouseUp(); break;
     }
   }
 }

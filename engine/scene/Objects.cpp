@@ -1,5 +1,7 @@
 #include "engine/scene/Objects.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
@@ -128,6 +130,26 @@ void ForEachSceneObject(bool includeInactive, const std::function<bool(GameObjec
       if (!VisitTree(*root, includeInactive, visit)) return;
     }
   }
+}
+
+namespace {
+// Where an object stands in the visiting order: its scene's rank, then the sibling index of each
+// transform from its root down to it. Compared element by element, a parent's position is a
+// prefix of its children's and so comes first.
+std::vector<int> HierarchyPosition(const GameObject& object) {
+  std::vector<int> position;
+  for (const Transform* at = &object.transform(); at; at = at->parent()) position.push_back(at->GetSiblingIndex());
+  SceneManager& scenes = Runtime::Current().scenes;
+  const Scene* scene = object.scene();
+  const int sceneRank = scene == &scenes.GetActiveScene() ? 0 : scene == &scenes.persistentScene() ? 1 : 2;
+  position.push_back(sceneRank);
+  std::reverse(position.begin(), position.end());
+  return position;
+}
+}  // namespace
+
+bool ComesBeforeInHierarchy(const GameObject& a, const GameObject& b) {
+  return HierarchyPosition(a) < HierarchyPosition(b);
 }
 
 GameObject* Find(std::string_view nameOrPath) {

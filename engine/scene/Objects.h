@@ -42,6 +42,11 @@ std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 // one), depth first, until it returns false.
 void ForEachSceneObject(bool includeInactive, const std::function<bool(GameObject&)>& visit);
 
+// Whether `a` comes before `b` in that order, which is also the renderer's submission order: a
+// parent before its children, siblings in order. An object outside the running scenes comes
+// after every object in them. An object never comes before itself.
+bool ComesBeforeInHierarchy(const GameObject& a, const GameObject& b);
+
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
   T* found = nullptr;

@@ -31,6 +31,7 @@
 // anyway the call logs an error naming the object and switches that flag off.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/physics/ColliderPointerHandler.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/tween/TweenHandle.h"
 
@@ -44,7 +45,7 @@ engine::Vector3 PointerWorldPosition(const engine::Transform& at);
 // flag off so the error comes once.
 void ReportMissingHook(const engine::Behaviour& self, const char* hook, bool& flag);
 
-class DragAndInteract : public engine::Behaviour {
+class DragAndInteract : public engine::Behaviour, public engine::ColliderPointerHandler {
  public:
   static constexpr int kPickUpSound = 19;
   static constexpr float kHeldScale = 1.1f;

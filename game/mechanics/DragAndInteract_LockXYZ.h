@@ -17,11 +17,12 @@
 // anyway the call logs an error naming the object and switches that flag off.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/physics/ColliderPointerHandler.h"
 #include "engine/physics/LayerMask.h"
 
 namespace game {
 
-class DragAndInteract_LockXYZ : public engine::Behaviour {
+class DragAndInteract_LockXYZ : public engine::Behaviour, public engine::ColliderPointerHandler {
  public:
   engine::Vector3 offset;        // object position minus the pointer's world position at the press
   bool isDragging = false;       // while set, drag frames move the free axes with the pointer

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ColliderPointerHandler.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,7 +21,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class MouseJournal : public Behaviour {
+class MouseJournal : public Behaviour, public ColliderPointerHandler {
  public:
   void OnMouseDown() override { Journal().push_back(name() + ".Down"); }
   void OnMouseDrag() override { Journal().push_back(name() + ".Drag"); }
@@ -74,30 +75,54 @@ class ColliderPointerTest : public ::testing::Test {
   Camera* camera = nullptr;
 };
 
-TEST_F(ColliderPointerTest, ThePressGoesToTheFrontMostSpriteAndTheFirstHitWinsTies) {
-  using Pieces = std::vector<std::pair<std::optional<int>, std::string>>;  // order, sorting layer
+// Objects under the press, made in this order (so later ones come later in the hierarchy).
+enum class Takes { Presses, Nothing, DisabledHandler };
+struct Overlapping {
+  std::optional<int> order;  // the sprite's sorting order; none: no sprite renderer
+  Takes takes = Takes::Presses;
+  std::string sortingLayer = "Default";
+};
+
+TEST_F(ColliderPointerTest, APressGoesToTheFrontMostObjectThatTakesPresses) {
   const struct {
     const char* name;
-    Pieces pieces;  // made in this order as P0, P1, ...
-    std::string winner;
+    std::vector<Overlapping> objects;  // named P0, P1, ...
+    std::string winner;                // "" for none
   } cases[] = {
-      {"the highest order", {{1, "Default"}, {5, "Default"}, {3, "Default"}}, "P1"},
-      {"equal orders: the first hit", {{2, "Default"}, {7, "Default"}, {7, "Default"}}, "P1"},
-      {"a later sorting layer over a higher order", {{50, "Default"}, {0, "Effects"}}, "P1"},
-      {"a collider without a sprite ranks below any sprite", {{std::nullopt, "Default"}, {-100, "Default"}}, "P1"},
-      {"only colliders without sprites: the first hit", {{std::nullopt, "Default"}, {std::nullopt, "Default"}}, "P0"},
+      {"the highest order", {{1}, {5}, {3}}, "P1"},
+      {"a later sorting layer over a higher order", {{50}, {0, Takes::Presses, "Effects"}}, "P1"},
+      {"equal orders: the later in the hierarchy, drawn on top", {{2}, {7}, {7}}, "P2"},
+      {"a collider without a sprite ranks below any sprite", {{std::nullopt}, {-100}}, "P1"},
+      {"only colliders without sprites: the later in the hierarchy", {{std::nullopt}, {std::nullopt}}, "P1"},
+      {"rings that take no presses lie on a picture's tap area: the picture",
+       {{std::nullopt}, {4, Takes::Nothing}, {5, Takes::Nothing}}, "P0"},
+      {"a piece that takes presses keeps them from the chest's tap area behind it",
+       {{std::nullopt}, {3}}, "P1"},
+      {"a sprite that takes no presses over one that does", {{1}, {9, Takes::Nothing}}, "P0"},
+      {"a disabled handler lets the press through", {{1}, {9, Takes::DisabledHandler}}, "P0"},
+      {"nothing takes presses: nobody", {{1, Takes::Nothing}, {std::nullopt, Takes::Nothing}}, ""},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+  // Each case runs with the query listing the objects in the order they were made and in the
+  // reverse order (their z): the rank decides, never the query order.
+  for (const auto& c : cases) for (const float zStep : {0.1f, -0.1f}) {
+    SCOPED_TRACE(std::string(c.name) + (zStep > 0 ? ", made order first" : ", last made first"));
     TestRuntime run(TestAssets());
     Journal().clear();
     MakeCamera();
-    for (size_t i = 0; i < c.pieces.size(); ++i) {
-      MakePiece("P" + std::to_string(i), {0.1f * static_cast<float>(i), 0}, c.pieces[i].first, c.pieces[i].second);
+    for (size_t i = 0; i < c.objects.size(); ++i) {
+      const Overlapping& o = c.objects[i];
+      GameObject* object = MakePiece("P" + std::to_string(i), {0.1f * static_cast<float>(i), 0}, o.order, o.sortingLayer);
+      object->transform().SetPosition(Vector3(0.1f * static_cast<float>(i), 0, zStep * static_cast<float>(i)));
+      if (o.takes == Takes::Nothing) DestroyImmediate(object->GetComponent<MouseJournal>());
+      if (o.takes == Takes::DisabledHandler) object->GetComponent<MouseJournal>()->SetEnabled(false);
     }
     run.input().Down(ScreenOf({0.5f, 0.5f}));
     run.Step();
-    EXPECT_THAT(Journal(), ElementsAre(c.winner + ".Down"));
+    if (c.winner.empty()) {
+      EXPECT_THAT(Journal(), IsEmpty());
+    } else {
+      EXPECT_THAT(Journal(), ElementsAre(c.winner + ".Down"));
+    }
   }
 }
 
