@@ -1,6 +1,6 @@
-// Mesh renderers: where a flat mesh lands among the sprites (sorting layer, order, hierarchy),
-// the geometry and texture it submits, the picture it makes in a 2D scene, and a 3D surface
-// under a perspective camera painted through its mask where a ray hits its mesh collider.
+// Mesh renderers (their place among the sprites is in SpriteRendererTest): the geometry and
+// texture they submit, the picture a flat one makes in a 2D scene, and a 3D surface under a
+// perspective camera painted through its mask where a ray hits its mesh collider.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Objects.h"
 #include "tests/engine/render/ScreenPicture.h"
@@ -38,20 +37,10 @@ using ::testing::IsEmpty;
 
 class MeshRendererTest : public ::testing::Test {
  protected:
-  // A renderer whose material names it, so that commands can be traced back to it.
-  Renderer* Add(int id, bool isMesh, Transform* parent = nullptr) {
-    GameObject* object = GameObject::Create((isMesh ? "Mesh" : "Sprite") + std::to_string(id));
-    if (parent) object->transform().SetParent(parent, false);
-    Renderer* renderer = nullptr;
-    if (isMesh) {
-      auto* mesh = object->AddComponent<MeshRenderer>();
-      mesh->mesh = quad;
-      renderer = mesh;
-    } else {
-      auto* sprite = object->AddComponent<SpriteRenderer>();
-      sprite->sprite = square;
-      renderer = sprite;
-    }
+  // A quad mesh renderer drawing `texture`, told apart by its material.
+  MeshRenderer* Add(int id) {
+    auto* renderer = GameObject::Create("Mesh" + std::to_string(id))->AddComponent<MeshRenderer>();
+    renderer->mesh = quad;
     renderer->material = std::make_shared<Material>();
     renderer->material->SetMainTexture(texture);
     ids[renderer->material.get()] = id;
@@ -68,56 +57,13 @@ class MeshRendererTest : public ::testing::Test {
 
   TestRuntime test{TestAssets()};
   std::shared_ptr<Texture2D> texture = std::make_shared<Texture2D>(4, 4);
-  std::shared_ptr<Sprite> square = Sprite::Create(texture, Rect(0, 0, 4, 4));
   std::shared_ptr<Mesh> quad = std::make_shared<Mesh>(Mesh::Quad());
   std::map<const Material*, int> ids;
 };
 
-TEST_F(MeshRendererTest, AFlatMeshSortsAmongSpritesByLayerOrderAndHierarchy) {
-  struct Placed {
-    int id;
-    bool isMesh;
-    const char* layer;
-    int order;
-    int parentId;  // 0: a root
-  };
-  struct Case {
-    const char* name;
-    std::vector<Placed> renderers;  // created in this order
-    std::vector<int> expected;
-  };
-  const Case cases[] = {
-      {"between a lower and a higher order", {{1, false, "Default", 2, 0}, {2, true, "Default", 1, 0}, {3, false, "Default", 0, 0}}, {3, 2, 1}},
-      {"a later layer beats any order", {{1, true, "Effects", -50, 0}, {2, false, "Default", 999, 0}}, {2, 1}},
-      {"ties keep hierarchy order, a child after its parent",
-       {{1, true, "Default", 0, 0}, {2, false, "Default", 0, 0}, {3, false, "Default", 0, 1}},
-       {1, 3, 2}},
-      {"a slot's picture under the piece drawn after it", {{1, false, "Default", 3, 0}, {2, true, "Default", 3, 0}}, {1, 2}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::map<int, Renderer*> made;
-    for (const Placed& placed : c.renderers) {
-      Renderer* renderer = Add(placed.id, placed.isMesh, placed.parentId ? &made.at(placed.parentId)->transform() : nullptr);
-      renderer->SetSortingLayerName(placed.layer);
-      renderer->sortingOrder = placed.order;
-      made[placed.id] = renderer;
-    }
-    test.Step();
-    EXPECT_THAT(DrawnIds(), ElementsAreArray(c.expected));
-    std::vector<GameObject*> roots;
-    for (auto& [id, renderer] : made) {
-      if (!renderer->transform().parent()) roots.push_back(&renderer->gameObject());
-    }
-    for (GameObject* root : roots) DestroyImmediate(root);
-    ids.clear();
-  }
-  EXPECT_THAT(test.Errors(), IsEmpty());
-}
-
 TEST_F(MeshRendererTest, SubmitsTheMeshThroughItsTransformWithItsUvAndMainTexture) {
   // The unit quad, 4 x 2 units at (1, 2), turned a quarter about the screen axis.
-  auto* renderer = static_cast<MeshRenderer*>(Add(1, true));
+  MeshRenderer* renderer = Add(1);
   Transform& transform = renderer->transform();
   transform.SetPosition(Vector3(1, 2, 0));
   transform.SetLocalScale(Vector3(4, 2, 1));
@@ -144,10 +90,10 @@ TEST_F(MeshRendererTest, SubmitsTheMeshThroughItsTransformWithItsUvAndMainTextur
 }
 
 TEST_F(MeshRendererTest, DrawsNothingWithoutAMeshOrAMaterialOrWhileDisabled) {
-  Add(1, true)->SetEnabled(false);
-  static_cast<MeshRenderer*>(Add(2, true))->mesh.reset();
-  Add(3, true)->material.reset();
-  Add(4, true);
+  Add(1)->SetEnabled(false);
+  Add(2)->mesh.reset();
+  Add(3)->material.reset();
+  Add(4);
   test.Step();
   EXPECT_THAT(DrawnIds(), ElementsAreArray({4}));
   EXPECT_THAT(test.Errors(), IsEmpty());

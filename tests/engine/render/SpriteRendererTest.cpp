@@ -1,5 +1,5 @@
 // What sprite renderers and decals submit each frame: draw order (sorting layer, order,
-// hierarchy), what is left out, the geometry of pivots, scales and flips, and texture uploads.
+// hierarchy, also among mesh renderers), what is left out, the geometry of pivots, scales and flips, and texture uploads.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DecalProjector.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Objects.h"
@@ -32,13 +33,25 @@ class SpriteRendererTest : public ::testing::Test {
     renderer->color = Color(static_cast<float>(id) / 100.0f, 0.0f, 0.0f, 1.0f);
     return renderer;
   }
+  // A flat quad mesh renderer, named by its material's colour in the same way.
+  MeshRenderer* AddMesh(int id, Transform* parent = nullptr) {
+    GameObject* object = GameObject::Create("Mesh" + std::to_string(id));
+    if (parent) object->transform().SetParent(parent, false);
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    renderer->mesh = std::make_shared<Mesh>(Mesh::Quad());
+    renderer->material = std::make_shared<Material>();
+    renderer->material->SetColor(Color(static_cast<float>(id) / 100.0f, 0.0f, 0.0f, 1.0f));
+    return renderer;
+  }
 
   // The ids of the world commands in drawing order.
   std::vector<int> DrawnIds() const {
     std::vector<int> ids;
     const DrawList& frame = Rendering().lastFrame();
     for (const DrawCommand* command : frame.Sorted(DrawSpace::World)) {
-      ids.push_back(static_cast<int>(std::lround(frame.vertices()[command->firstVertex].color.r * 100.0f)));
+      const Color named = command->state.material ? command->state.material->color()
+                                                  : frame.vertices()[command->firstVertex].color;
+      ids.push_back(static_cast<int>(std::lround(named.r * 100.0f)));
     }
     return ids;
   }
@@ -54,6 +67,7 @@ TEST_F(SpriteRendererTest, DrawsBySortingLayerThenOrderThenHierarchy) {
     const char* layer;
     int order;
     int parentId;  // 0: a root
+    bool isMesh = false;
   };
   struct Case {
     const char* name;
@@ -67,12 +81,20 @@ TEST_F(SpriteRendererTest, DrawsBySortingLayerThenOrderThenHierarchy) {
        {{1, "Default", 0, 0}, {2, "Default", 0, 0}, {3, "Default", 0, 1}, {4, "Default", 0, 3}},
        {1, 3, 4, 2}},
       {"order beats hierarchy", {{1, "Default", 2, 0}, {2, "Default", 1, 1}}, {2, 1}},
+      {"a mesh between a lower and a higher order",
+       {{1, "Default", 2, 0}, {2, "Default", 1, 0, true}, {3, "Default", 0, 0}},
+       {3, 2, 1}},
+      {"a mesh on a later layer beats any order", {{1, "Effects", -50, 0, true}, {2, "Default", 999, 0}}, {2, 1}},
+      {"a mesh's child sprite after it, before the next root",
+       {{1, "Default", 0, 0, true}, {2, "Default", 0, 0}, {3, "Default", 0, 1}},
+       {1, 3, 2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::map<int, SpriteRenderer*> made;
+    std::map<int, Renderer*> made;
     for (const Placed& placed : c.sprites) {
-      SpriteRenderer* renderer = AddSprite(placed.id, placed.parentId ? &made.at(placed.parentId)->transform() : nullptr);
+      Transform* parent = placed.parentId ? &made.at(placed.parentId)->transform() : nullptr;
+      Renderer* renderer = placed.isMesh ? static_cast<Renderer*>(AddMesh(placed.id, parent)) : AddSprite(placed.id, parent);
       renderer->SetSortingLayerName(placed.layer);
       renderer->sortingOrder = placed.order;
       made[placed.id] = renderer;
