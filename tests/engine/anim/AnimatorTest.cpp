@@ -93,6 +93,7 @@ struct TransitionCase {
   void (*act)(Animator& animator);
   std::vector<std::pair<int, const char*>> framesThenState;
 };
+void PrintTo(const TransitionCase& c, std::ostream* out) { *out << c.name; }
 
 class AnimatorTransitionTest : public AnimatorTest, public ::testing::WithParamInterface<TransitionCase> {};
 

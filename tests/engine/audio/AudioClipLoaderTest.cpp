@@ -46,6 +46,7 @@ struct WavCase {
   int channels;
   int clipChannels;
 };
+void PrintTo(const WavCase& c, std::ostream* out) { *out << c.name; }
 
 class WavDecodeTest : public ::testing::TestWithParam<WavCase> {
  protected:
@@ -119,6 +120,7 @@ struct WavBoundCase {
   std::string (*bytes)();  // made when the case runs: some are megabytes
   const char* message;
 };
+void PrintTo(const WavBoundCase& c, std::ostream* out) { *out << c.name; }
 
 class WavBoundTest : public ::testing::TestWithParam<WavBoundCase> {
  protected:
@@ -150,6 +152,7 @@ struct RefusalCase {
   const char* bytes;  // null: no file
   const char* message;
 };
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 class AudioClipRefusalTest : public AudioClipLoaderTest, public ::testing::WithParamInterface<RefusalCase> {};
 

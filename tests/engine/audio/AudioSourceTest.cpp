@@ -52,6 +52,7 @@ struct PlayingCase {
   std::vector<Action> actions;
   std::vector<std::pair<int, bool>> playingAfter;  // frames stepped → isPlaying (after that frame's actions)
 };
+void PrintTo(const PlayingCase& c, std::ostream* out) { *out << c.name; }
 
 class AudioSourcePlayingTest : public AudioSourceTest, public ::testing::WithParamInterface<PlayingCase> {};
 
@@ -172,6 +173,7 @@ struct LevelCase {
   float left;
   float right;
 };
+void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.name; }
 
 class AudioMixLevelTest : public AudioSourceTest, public ::testing::WithParamInterface<LevelCase> {};
 

@@ -52,6 +52,7 @@ struct PitchCase {
   const char* pitch;
   std::optional<float> hertz;
 };
+void PrintTo(const PitchCase& c, std::ostream* out) { *out << c.pitch; }
 
 class PitchFrequencyTest : public ::testing::TestWithParam<PitchCase> {};
 
@@ -104,6 +105,7 @@ struct EnvelopeCase {
   double held;
   float level;
 };
+void PrintTo(const EnvelopeCase& c, std::ostream* out) { *out << c.name; }
 
 class EnvelopeTest : public ::testing::TestWithParam<EnvelopeCase> {};
 
@@ -154,6 +156,7 @@ struct LengthCase {
   const char* json;
   double seconds;
 };
+void PrintTo(const LengthCase& c, std::ostream* out) { *out << c.name; }
 
 class SynthLengthTest : public SynthesisTest, public ::testing::WithParamInterface<LengthCase> {};
 
@@ -241,6 +244,7 @@ struct ReportCase {
   const char* message;
   bool loads;  // the sound parts still make a clip
 };
+void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
 
 class SynthReportTest : public SynthesisTest, public ::testing::WithParamInterface<ReportCase> {};
 

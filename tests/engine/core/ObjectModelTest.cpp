@@ -108,6 +108,7 @@ struct AngleCase {
   float set;
   float readBack;
 };
+void PrintTo(const AngleCase& c, std::ostream* out) { *out << c.set << " reads back as " << c.readBack; }
 
 class EulerReadbackTest : public ObjectModelTest, public ::testing::WithParamInterface<AngleCase> {};
 

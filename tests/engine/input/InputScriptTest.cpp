@@ -10,6 +10,7 @@
 
 #include "tests/engine/input/LogCapture.h"
 #include "tests/engine/input/TouchDescription.h"
+#include "tests/support/ScratchDirectory.h"
 
 namespace engine {
 namespace {
@@ -37,8 +38,8 @@ class InputScriptTest : public ::testing::Test {
     return DescribeTouches(state.touches());
   }
 
-  const std::string path = ::testing::TempDir() + "input_script_" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
+  testing::ScratchDirectory directory{"input-script"};
+  const std::string path = (directory.path() / "script.json").string();
   testing::LogCapture log;
   InputState state;
   InputInjector injector{state};

@@ -26,6 +26,7 @@ struct FramesCase {
   const char* name;
   std::vector<Frame> frames;
 };
+void PrintTo(const FramesCase& c, std::ostream* out) { *out << c.name; }
 
 const auto Nothing = [](InputInjector&) {};
 

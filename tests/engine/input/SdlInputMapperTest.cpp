@@ -62,6 +62,7 @@ struct MappingCase {
   const char* name;
   std::vector<MappedFrame> frames;
 };
+void PrintTo(const MappingCase& c, std::ostream* out) { *out << c.name; }
 
 class SdlInputMapperFrames : public ::testing::TestWithParam<MappingCase> {};
 

@@ -49,6 +49,7 @@ struct BurstCase {
   std::function<void(ParticleSystem&)> setUp;
   std::vector<std::pair<double, int>> countAfter;  // seconds stepped → particleCount
 };
+void PrintTo(const BurstCase& c, std::ostream* out) { *out << c.name; }
 
 class ParticleBurstTest : public ::testing::TestWithParam<BurstCase> {
  protected:

@@ -117,6 +117,7 @@ struct EndCase {
   const char* name;
   void (*end)(Timed& timed, Coroutine coroutine);
 };
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
 
 class RoutineEndTest : public RoutineTest, public ::testing::WithParamInterface<EndCase> {};
 

@@ -98,6 +98,7 @@ struct WobbleCase {
   Vector3 (*read)(const Transform& thing);
   int movingAxes;  // how many axes move during the wobble
 };
+void PrintTo(const WobbleCase& c, std::ostream* out) { *out << c.name; }
 
 class WobbleTest : public CurveTweensTest, public ::testing::WithParamInterface<WobbleCase> {};
 

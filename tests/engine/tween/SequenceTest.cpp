@@ -50,6 +50,7 @@ struct TimingCase {
   void (*build)(SequenceTest& fixture, Sequence& sequence, Timeline& timeline);
   std::vector<std::string> events;
 };
+void PrintTo(const TimingCase& c, std::ostream* out) { *out << c.name; }
 
 class SequenceTimingTest : public SequenceTest, public ::testing::WithParamInterface<TimingCase> {};
 
@@ -222,6 +223,7 @@ struct RefusalCase {
   void (*act)(Sequence& sequence, Transform& thing);
   const char* warning;
 };
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 class SequenceRefusalTest : public SequenceTest, public ::testing::WithParamInterface<RefusalCase> {};
 

@@ -66,6 +66,7 @@ struct EndingCase {
   bool completes;
   std::optional<float> x;  // where the object stays; none when it is gone
 };
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
 
 class TweenEndingTest : public TweenTest, public ::testing::WithParamInterface<EndingCase> {};
 
@@ -123,6 +124,7 @@ struct ClockCase {
   bool unscaled;
   float xAfterHalfASecond;
 };
+void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.name; }
 
 class TweenClockTest : public TweenTest, public ::testing::WithParamInterface<ClockCase> {};
 
@@ -161,6 +163,7 @@ struct LoopCase {
   float x;            // x there
   bool activeThere;
 };
+void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.name; }
 
 class TweenLoopTest : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 

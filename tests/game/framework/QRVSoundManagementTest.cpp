@@ -61,6 +61,7 @@ struct LoopRuleCase {
   bool loop;
   int startsWhenPlayedEveryFrame;
 };
+void PrintTo(const LoopRuleCase& c, std::ostream* out) { *out << c.name; }
 
 class QRVSoundLoopRuleTest : public QRVSoundManagementTest, public ::testing::WithParamInterface<LoopRuleCase> {};
 

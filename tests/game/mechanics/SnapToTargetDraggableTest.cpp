@@ -45,6 +45,7 @@ struct TargetChoice {
   Vector2 pointer;                  // where the drag ends
   const char* expected;             // nullptr: no stick
 };
+void PrintTo(const TargetChoice& c, std::ostream* out) { *out << c.name; }
 
 class SnapToTargetChoiceTest : public SnapToTargetDraggableTest, public ::testing::WithParamInterface<TargetChoice> {};
 

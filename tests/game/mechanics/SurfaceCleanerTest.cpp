@@ -70,6 +70,7 @@ struct Dab {
   int painted;      // mask pixels that turn white
   int counted;      // what the count adds
 };
+void PrintTo(const Dab& c, std::ostream* out) { *out << c.name; }
 
 class SurfaceDabTest : public SurfaceCleanerTest, public ::testing::WithParamInterface<Dab> {};
 
@@ -184,6 +185,7 @@ struct Pacing {
   bool dabBeforeReadback;  // the dabs come just before a read-back is requested
   bool completes;
 };
+void PrintTo(const Pacing& c, std::ostream* out) { *out << c.name; }
 
 class SurfacePacingTest : public SurfaceCleanerTest, public ::testing::WithParamInterface<Pacing> {};
 

@@ -18,6 +18,7 @@ struct RequestCase {
   bool popup;
   const char* logLine;  // "" when none is expected
 };
+void PrintTo(const RequestCase& c, std::ostream* out) { *out << c.name; }
 
 class AdAssignmentTest : public ServicesSceneTest {
  protected:

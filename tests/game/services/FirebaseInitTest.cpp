@@ -29,6 +29,7 @@ struct StartCase {
   bool stillInitializing;
   const char* error;      // part of the error line; "" when none is expected
 };
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
 
 class FirebaseInitTest : public ServicesSceneTest {
  protected:

@@ -43,6 +43,7 @@ struct FirstRunCase {
   const char* consentLine;
   const char* errorLine;  // "" when none
 };
+void PrintTo(const FirstRunCase& c, std::ostream* out) { *out << c.name; }
 
 class UMPFirstRunTest : public UMPTest, public ::testing::WithParamInterface<FirstRunCase> {};
 

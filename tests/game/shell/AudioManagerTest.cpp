@@ -92,6 +92,7 @@ struct ToggleCase {
   const char* log;
   bool (*isOn)(const AudioManager&);
 };
+void PrintTo(const ToggleCase& c, std::ostream* out) { *out << c.name; }
 
 class AudioToggleTest : public AudioManagerTest, public ::testing::WithParamInterface<ToggleCase> {};
 
@@ -136,6 +137,7 @@ struct StepCase {
   bool next;
   int expected;
 };
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
 
 class MusicStepTest : public AudioManagerTest, public ::testing::WithParamInterface<StepCase> {};
 
@@ -218,6 +220,7 @@ struct EffectCase {
   int index;
   const char* played;  // null: refused
 };
+void PrintTo(const EffectCase& c, std::ostream* out) { *out << "effect " << c.index; }
 
 class PlaySfxTest : public AudioManagerTest, public ::testing::WithParamInterface<EffectCase> {};
 

@@ -144,6 +144,7 @@ struct BurstCase {
   int top;
   int others;
 };
+void PrintTo(const BurstCase& c, std::ostream* out) { *out << "layer " << c.layer; }
 
 class EffectCorrectTest : public GameStateCheckerTest, public ::testing::WithParamInterface<BurstCase> {};
 

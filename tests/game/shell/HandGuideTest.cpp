@@ -189,6 +189,7 @@ struct GuideKind {
   std::function<HandGuide&(HandGuideTest&)> make;
   std::function<void(HandGuide&)> keepOnTouch;  // turns the guide's stop flag off
 };
+void PrintTo(const GuideKind& c, std::ostream* out) { *out << c.name; }
 
 class MovingGuidesTest : public HandGuideTest, public ::testing::WithParamInterface<GuideKind> {
  protected:
@@ -273,6 +274,7 @@ struct OnePointCase {
   const char* warning;
   Vector3 point;
 };
+void PrintTo(const OnePointCase& c, std::ostream* out) { *out << c.name; }
 
 class OnePointGuideTest : public HandGuideTest, public ::testing::WithParamInterface<OnePointCase> {};
 

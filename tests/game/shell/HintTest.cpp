@@ -129,6 +129,7 @@ struct MissingPictureCase {
   const char* level;
   bool notInCatalogue;
 };
+void PrintTo(const MissingPictureCase& c, std::ostream* out) { *out << c.name; }
 
 class HintWithoutPictureTest : public HintTest, public ::testing::WithParamInterface<MissingPictureCase> {};
 

@@ -40,6 +40,7 @@ struct StarRuleCase {
   int newStars;  // what "_NewStars" holds after (9 = left as it was)
   int pool;
 };
+void PrintTo(const StarRuleCase& c, std::ostream* out) { *out << c.name; }
 
 class StarRuleTest : public LevelProgressTest, public ::testing::WithParamInterface<StarRuleCase> {};
 
@@ -67,6 +68,7 @@ struct UnlockCase {
   const char* level;
   bool unlocks;
 };
+void PrintTo(const UnlockCase& c, std::ostream* out) { *out << c.name; }
 
 class CatalogueUnlockTest : public LevelProgressTest, public ::testing::WithParamInterface<UnlockCase> {};
 
@@ -98,6 +100,7 @@ struct ByNameCase {
   const char* level;
   const char* unlockedAfter;  // null: nothing unlocked
 };
+void PrintTo(const ByNameCase& c, std::ostream* out) { *out << c.name; }
 
 class LevelManagerUnlockTest : public LevelProgressTest, public ::testing::WithParamInterface<ByNameCase> {};
 

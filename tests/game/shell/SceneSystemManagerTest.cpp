@@ -42,6 +42,7 @@ struct WinButtonCase {
   const char* button;
   const char* landsIn;
 };
+void PrintTo(const WinButtonCase& c, std::ostream* out) { *out << c.button; }
 
 class WinPanelButtonTest : public SceneButtonsTest, public ::testing::WithParamInterface<WinButtonCase> {};
 
@@ -73,6 +74,7 @@ struct NextLevelCase {
   const char* landsIn;
   const char* unlocks;  // "" when nothing may be written
 };
+void PrintTo(const NextLevelCase& c, std::ostream* out) { *out << c.name; }
 
 class NextLevelTest : public SceneButtonsTest, public ::testing::WithParamInterface<NextLevelCase> {};
 
@@ -127,6 +129,7 @@ struct VideoSkipCase {
   const char* mediation;
   const char* landsIn;
 };
+void PrintTo(const VideoSkipCase& c, std::ostream* out) { *out << c.name; }
 
 class VideoSkipTest : public SceneButtonsTest, public ::testing::WithParamInterface<VideoSkipCase> {};
 
@@ -218,6 +221,7 @@ struct LeaveCase {
   std::vector<const char*> taps;  // the last one leaves; each earlier one opens a panel
   const char* landsIn;
 };
+void PrintTo(const LeaveCase& c, std::ostream* out) { *out << c.name; }
 
 class LeaveBeforeTheWinTest : public SceneButtonsTest, public ::testing::WithParamInterface<LeaveCase> {};
 

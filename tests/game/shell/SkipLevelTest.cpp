@@ -50,6 +50,7 @@ struct SkipCase {
   const char* landsIn;
   const char* unlocks;  // "" when no level is unlocked
 };
+void PrintTo(const SkipCase& c, std::ostream* out) { *out << c.name; }
 
 class SkipTableTest : public SkipLevelTest, public ::testing::WithParamInterface<SkipCase> {};
 

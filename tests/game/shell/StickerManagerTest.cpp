@@ -39,6 +39,7 @@ struct SpendCase {
   bool enough;
   int left;
 };
+void PrintTo(const SpendCase& c, std::ostream* out) { *out << c.name; }
 
 class StickerSpendTest : public StickerManagerTest, public ::testing::WithParamInterface<SpendCase> {};
 

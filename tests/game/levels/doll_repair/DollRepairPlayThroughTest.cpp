@@ -183,6 +183,15 @@ TEST_F(DollRepairDrawingTest, TheDustShowsUntilItsMaskIsPaintedWhite) {
 }
 
 enum class LastJob { Cleaning, Sewing, Pegs };
+const char* LastJobName(LastJob job) {
+  switch (job) {
+    case LastJob::Cleaning: return "CleaningLast";
+    case LastJob::Sewing: return "SewingLast";
+    case LastJob::Pegs: return "PegsLast";
+  }
+  return "";
+}
+void PrintTo(LastJob job, std::ostream* out) { *out << LastJobName(job); }
 
 class DollRepairGateTest : public DollRepairTest, public ::testing::WithParamInterface<LastJob> {};
 
@@ -213,14 +222,7 @@ TEST_P(DollRepairGateTest, TheLastJobSchedulesTheOneWin) {
 
 INSTANTIATE_TEST_SUITE_P(DollRepairGateOrders, DollRepairGateTest,
                          ::testing::Values(LastJob::Cleaning, LastJob::Sewing, LastJob::Pegs),
-                         [](const ::testing::TestParamInfo<LastJob>& info) {
-                           switch (info.param) {
-                             case LastJob::Cleaning: return std::string("CleaningLast");
-                             case LastJob::Sewing: return std::string("SewingLast");
-                             case LastJob::Pegs: return std::string("PegsLast");
-                           }
-                           return std::string();
-                         });
+                         [](const ::testing::TestParamInfo<LastJob>& info) { return std::string(LastJobName(info.param)); });
 
 }  // namespace
 }  // namespace game::testing
