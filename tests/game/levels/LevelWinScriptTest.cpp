@@ -94,11 +94,15 @@ TEST_P(LevelWinScriptTest, WinsItsLevelWhenRunAsTheProgram) {
 INSTANTIATE_TEST_SUITE_P(Committed, LevelWinScriptTest, ::testing::ValuesIn(CommittedWinScripts()),
                          [](const ::testing::TestParamInfo<WinScript>& info) { return info.param.level; });
 
-// Every level of the recipe has one; these two are the worked examples.
-TEST(LevelWinScripts, AreFoundByTheirNameInEveryLevelFolder) {
-  std::vector<std::string> levels;
-  for (const WinScript& script : CommittedWinScripts()) levels.push_back(script.level);
-  EXPECT_THAT(levels, ::testing::IsSupersetOf({"Lv1", "Lv25"}));
+TEST(LevelWinScripts, EveryCatalogueLevelHasOne) {
+  std::vector<std::string> scripted;
+  for (const WinScript& script : CommittedWinScripts()) scripted.push_back(script.level);
+  std::ifstream file(TINYTASKS_SOURCE_DIR "/assets/data/LevelDatabase.json");
+  const nlohmann::json catalogue = nlohmann::json::parse(file, nullptr, false);
+  ASSERT_TRUE(catalogue.is_object());
+  for (const nlohmann::json& level : catalogue["fields"]["levels"]) {
+    EXPECT_THAT(scripted, ::testing::Contains(level.value("levelName", "")));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The game as it ships: its catalogue names built levels with their pictures, a new player goes
 // from the loading screen straight into the first of them, and a returning player meets the menu
 // with a tile per level and plays another from it.
+#include <algorithm>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -14,6 +15,7 @@
 #include "game/shell/LevelButton.h"
 #include "game/shell/LevelButtonManager.h"
 #include "game/shell/LevelDatabase.h"
+#include "game/shell/SceneBasedImageSwitcher.h"
 #include "tests/game/shell/SceneTransitionFixture.h"
 #include "tests/support/TestRuntime.h"
 
@@ -62,6 +64,25 @@ TEST_F(ShippedGameTest, EveryCatalogueLevelIsBuiltWithItsThumbnailAndHintPicture
   EXPECT_THAT(test.Errors(), IsEmpty());
 }
 
+// The heads-up display's per-level pictures (SceneBasedImageSwitcher) know every level.
+TEST_F(ShippedGameTest, EveryListOfTheLoadingSceneThatPairsScenesWithPicturesHasEveryLevel) {
+  ASSERT_TRUE(test.LoadScene("Loading"));
+  const std::shared_ptr<LevelDatabase> catalogue = ShippedCatalogue();
+  ASSERT_NE(catalogue, nullptr);
+  const std::vector<SceneBasedImageSwitcher*> lists = engine::FindObjectsOfType<SceneBasedImageSwitcher>(true);
+  ASSERT_FALSE(lists.empty());
+  for (const SceneBasedImageSwitcher* list : lists) {
+    for (const LevelData& level : catalogue->levels) {
+      const auto pair = std::ranges::find(list->sceneImagePairs, level.levelName, &SceneImagePair::sceneName);
+      ASSERT_NE(pair, list->sceneImagePairs.end()) << list->name() << " has no picture for " << level.levelName;
+      EXPECT_NE(pair->image, nullptr) << list->name() << ": " << level.levelName;
+    }
+    for (const SceneImagePair& pair : list->sceneImagePairs) {
+      EXPECT_TRUE(test.runtime().scenes.HasScene(pair.sceneName)) << list->name() << ": " << pair.sceneName;
+    }
+  }
+}
+
 TEST_F(ShippedGameTest, ANewPlayerGoesFromTheLoadingScreenIntoTheFirstLevel) {
   StartTheGame();
   EXPECT_EQ(ActiveScene(), "Lv1");
@@ -92,6 +113,29 @@ TEST_F(ShippedGameTest, AReturningPlayerMeetsTheMenuAndPlaysAnotherLevelFromIt) 
   EXPECT_THAT(LevelStarts(), ElementsAre(catalogue->levels.back().levelName));
   EXPECT_THAT(test.Errors(), IsEmpty());
 }
+
+std::vector<std::string> ShippedSceneNames() {
+  std::vector<std::string> names;
+  for (const auto& file : fs::directory_iterator(TINYTASKS_SOURCE_DIR "/assets/scenes")) {
+    if (file.path().extension() == ".json") names.push_back(file.path().stem().string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+class ShippedSceneTest : public ShippedGameTest, public ::testing::WithParamInterface<std::string> {};
+
+// Each scene as the game opens it: after the loading scene's keepers, then a second of play.
+TEST_P(ShippedSceneTest, LoadsAndRunsWithoutAnErrorLine) {
+  ASSERT_TRUE(test.LoadScene("Loading"));
+  test.StepSeconds(0.5);
+  ASSERT_TRUE(test.LoadScene(GetParam()));
+  test.StepSeconds(1.0);
+  EXPECT_THAT(test.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, ShippedSceneTest, ::testing::ValuesIn(ShippedSceneNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
 }  // namespace game::testing
