@@ -9,7 +9,6 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/GameStateChecker.h"
 
 namespace game {
 
@@ -35,20 +34,14 @@ void ReportMissingHook(const Behaviour& self, const char* hook, bool& flag) {
 
 Vector3 DragAndInteract::GetMouseWorldPos() const { return PointerWorldPosition(transform()); }
 
-bool DragAndInteract::IsPaused() {
-  const GameStateChecker* checker = GameStateChecker::Instance();
-  return checker && checker->isPause;
-}
-
 void DragAndInteract::Start() {
   startPosition = transform().position();
   originalScale = transform().localScale();
 }
 
 void DragAndInteract::OnMouseDown() {
-  if (IsPaused()) return;
+  if (!drag_.Press(transform())) return;
   returnTween_.Kill();
-  held_ = true;
   offset = transform().position() - GetMouseWorldPos();
   isDragging = true;
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(kPickUpSound);
@@ -57,21 +50,21 @@ void DragAndInteract::OnMouseDown() {
 }
 
 void DragAndInteract::OnMouseDrag() {
-  if (!held_ || IsPaused()) return;
+  if (!drag_.Drag()) return;
   if (isDragging) transform().SetPosition(GetMouseWorldPos() + offset);
   if (isInteractOnMouseMove) InteractOnMouseMove();
 }
 
 void DragAndInteract::OnMouseUp() {
-  if (!held_) return;
-  held_ = false;
+  const PausableDrag::Ending ending = drag_.Release();
+  if (ending == PausableDrag::Ending::NotHeld) return;
   isDragging = false;
-  if (isEffectScale) TweenScale(originalScale);
-  if (IsPaused()) {
-    // A cancelled drag: no level work while paused, and no up hook to place the object.
-    TweenBackToStart();
+  if (ending == PausableDrag::Ending::Cancelled) {
+    returnTween_.Kill();
+    returnTween_ = drag_.ReturnToRest(transform());
     return;
   }
+  if (isEffectScale) TweenScale(originalScale);
   if (isInteractOnMouseUp) InteractOnMouseUp();
   if (isGoStart) TweenBackToStart();
 }

@@ -13,13 +13,11 @@
 // with `isGoStart`, a 0.3 s InOutQuad tween back to `startPosition` on scaled time (it waits while
 // the time scale is 0). A subclass whose up hook moves the object turns `isGoStart` off.
 //
-// Pause (GameStateChecker's isPause; no checker never pauses): a press is refused entirely, and
-// the drag frames and the release of that finger are then ignored even after the pause ends, so
-// no hook ever runs for a press the base did not take. Drag frames of an accepted press are
-// ignored while the pause lasts. A release during the pause cancels the drag: no up hook runs
-// (no level work happens while paused), and the object, no longer held, shrinks back and heads
-// home to `startPosition` whatever `isGoStart` says (no up hook places it), so nothing stays
-// enlarged and stranded.
+// Pause: the game's one rule for draggables (PausableDrag.h). A press during the pause is refused
+// with its drag frames and its release; drag frames wait while the pause lasts; a release during
+// the pause cancels the drag: no up hook runs, and the object goes back to where the press took
+// it from, at its scale of then (the base's pop or a press hook's own), whatever `isGoStart`
+// says, so nothing stays enlarged and stranded.
 //
 // A new press stops the base's own return tween, so the object never slides away under the finger.
 // `startPosition` (world) and `originalScale` (local) are recorded when the object starts and
@@ -34,6 +32,7 @@
 #include "engine/physics/ColliderPointerHandler.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/mechanics/PausableDrag.h"
 
 namespace game {
 
@@ -81,13 +80,10 @@ class DragAndInteract : public engine::Behaviour, public engine::ColliderPointer
   // The base's return: to startPosition in 0.3 s, InOutQuad, scaled time. Subclasses that send
   // a refused object home use it too, so the next press can stop it.
   void TweenBackToStart();
-  // Whether the running level is paused.
-  static bool IsPaused();
-
  private:
   void TweenScale(const engine::Vector3& to);
 
-  bool held_ = false;  // a press the base accepted, until its release
+  PausableDrag drag_;  // a press the base took, until its release
   engine::TweenHandle returnTween_;
 };
 

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 using testing::DescribePoint;
+using testing::DescribePointer;
 using testing::DescribeTouches;
 
 // What the platform queues before one BeginFrame, and what the game must see after it.
@@ -198,16 +199,6 @@ TEST(InputState, ScreenSizeIsTheLogicalScreen) {
 }
 
 // --- The pointer --------------------------------------------------------------------------
-
-// "D" down, "H" held, "U" up, "." not, then the pointer's position.
-std::string DescribePointer(const InputState& state) {
-  const Vector3 position = state.mousePosition();
-  std::string text;
-  text += state.GetMouseButtonDown(0) ? 'D' : '.';
-  text += state.GetMouseButton(0) ? 'H' : '.';
-  text += state.GetMouseButtonUp(0) ? 'U' : '.';
-  return text + DescribePoint({position.x, position.y});
-}
 
 class InputStatePointer : public InputStateFrames {};
 

@@ -12,6 +12,7 @@
 namespace engine {
 namespace {
 
+using testing::DescribePointer;
 using testing::DescribeTouches;
 
 SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
@@ -122,6 +123,44 @@ INSTANTIATE_TEST_SUITE_P(
                        Finger(SDL_FINGERDOWN, 2, 0.0f, 0.75f)},
                       "1:Began(540,1920) 2:Began(0,0)"}}}),
     [](const ::testing::TestParamInfo<MappingCase>& info) { return info.param.name; });
+
+// One press is one contact: the pointer and the touch list are two views of it, in the same frames
+// at the same place, whether it comes from the mouse (touch 0) or a finger (touch 1 and up), and
+// the copy SDL makes of it for the other device never adds a second press.
+TEST(SdlInputMapper, OnePressIsSeenOnceThroughThePointerAndOnceThroughTheTouchList) {
+  const struct {
+    const char* name;
+    std::vector<SDL_Event> down, move, up;
+    std::vector<std::string> expected;  // per frame: pointer, then touches
+  } cases[] = {
+      {"the mouse, with SDL's touch copy",
+       {MouseButton(SDL_MOUSEBUTTONDOWN, 540, 959), Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)},
+       {MouseMotion(600, 959), Finger(SDL_FINGERMOTION, 1, 0.55f, 0.5f, SDL_MOUSE_TOUCHID)},
+       {MouseButton(SDL_MOUSEBUTTONUP, 600, 959), Finger(SDL_FINGERUP, 1, 0.55f, 0.5f, SDL_MOUSE_TOUCHID)},
+       {"DH.(540,960) 0:Began(540,960)", ".H.(600,960) 0:Moved(600,960)", "..U(600,960) 0:Ended(600,960)",
+        "...(600,960) "}},
+      {"a finger, with SDL's mouse copy",
+       {Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), MouseButton(SDL_MOUSEBUTTONDOWN, 540, 959, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)},
+       {Finger(SDL_FINGERMOTION, 7, 0.75f, 0.5f), MouseMotion(810, 959, SDL_TOUCH_MOUSEID)},
+       {Finger(SDL_FINGERUP, 7, 0.75f, 0.5f), MouseButton(SDL_MOUSEBUTTONUP, 810, 959, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)},
+       {"DH.(540,960) 1:Began(540,960)", ".H.(810,960) 1:Moved(810,960)", "..U(810,960) 1:Ended(810,960)",
+        "...(810,960) "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputState state(1080, 1920);
+    InputInjector injector(state);
+    SdlInputMapper mapper(injector, 1080, 1920);
+    const std::vector<SDL_Event> nothing;
+    std::vector<std::string> seen;
+    for (const std::vector<SDL_Event>* events : {&c.down, &c.move, &c.up, &nothing}) {
+      for (const SDL_Event& event : *events) mapper.Handle(event);
+      state.BeginFrame();
+      seen.push_back(DescribePointer(state) + " " + DescribeTouches(state.touches()));
+    }
+    EXPECT_EQ(seen, c.expected);
+  }
+}
 
 }  // namespace
 }  // namespace engine

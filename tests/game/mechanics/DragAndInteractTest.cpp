@@ -201,6 +201,37 @@ TEST_F(DragAndInteractBaseTest, AReleaseDuringThePauseCancelsTheDragWithoutTheUp
   EXPECT_TRUE(Near(Position(), Vector3(2, 2, 0)));
 }
 
+// An object that stays where it is dropped (isGoStart off) and pops itself in its press hook
+// (the base's pop off): a cancelled drag puts it back where this press took it from, not at the
+// start it recorded long ago, and undoes the press hook's pop too.
+class SelfPoppingTool : public DragAndInteract {
+ public:
+  SelfPoppingTool() {
+    isGoStart = false;
+    isEffectScale = false;
+    isInteractOnMouseDown = true;
+  }
+
+ protected:
+  void InteractOnMouseDown() override { transform().SetLocalScale(transform().localScale() * 1.5f); }
+};
+
+TEST_F(DragAndInteractBaseTest, ACancelledDragReturnsToWhereThePressTookItFromAtItsScaleOfThen) {
+  SelfPoppingTool& piece = Make<SelfPoppingTool>("Piece", Vector3(-3, -3, 0));
+  Press(Vector3(-3, -3, 0));
+  MoveTo(Vector3(-1, -4, 0));
+  Release(Vector3(-1, -4, 0));  // dropped there: it stays
+  test.StepSeconds(0.4);
+  piece.transform().SetLocalScale(Vector3::one());
+  Press(Vector3(-1, -4, 0));
+  MoveTo(Vector3(2, -4, 0));
+  keeper->isPause = true;
+  Release(Vector3(2, -4, 0));
+  test.StepSeconds(0.4);
+  EXPECT_TRUE(Near(piece.transform().position(), Vector3(-1, -4, 0)));
+  EXPECT_TRUE(Near(piece.transform().localScale(), Vector3::one()));
+}
+
 TEST_F(DragAndInteractBaseTest, AHookSwitchedOnThatTheSubclassLacksIsReportedOnceAndSwitchedOff) {
   BareTool& bare = Make<BareTool>("Bare", Vector3(-3, -3, 0));
   bare.isInteractOnMouseMove = true;
