@@ -19,7 +19,7 @@ ConsentFormPanel::ConsentFormPanel(LocalConsent& consent) {
   AddLabel(box, "Your privacy", 64, Vector2(0.0f, 370.0f), Vector2(820.0f, 100.0f), ink);
   AddLabel(box,
            "We and our ad partners would like to use data from this device to show you "
-           "personalised ads. You can change your choice later in the settings.",
+           "personalised ads. Your answer is kept on this device.",
            40, Vector2(0.0f, 120.0f), Vector2(800.0f, 360.0f), ink);
   accept_ = &AddButton(box, "Accept", Vector2(0.0f, -195.0f), Vector2(700.0f, 130.0f),
                        Color(0.16f, 0.55f, 0.33f, 1.0f), [&consent] { consent.AnswerForm(true); });

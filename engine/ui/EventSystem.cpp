@@ -136,6 +136,11 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   return false;
 }
 
+bool EventSystem::PressTakenByUi(int pointerId) const {
+  const PointerEventData* data = PointerData(pointerId);
+  return data && data->pointerPressRaycast.isValid();
+}
+
 const PointerEventData* EventSystem::PointerData(int pointerId) const {
   for (const Pointer& pointer : pointers_) {
     if (pointer.data.pointerId == pointerId) return &pointer.data;

@@ -50,6 +50,9 @@ class EventSystem final : public Module {
   bool IsPointerOverGameObject(int pointerId) const;
   // Whether this frame's press of the pointer landed on the UI (see above).
   bool pointerDownClaimed() const { return pointerDownClaimed_; }
+  // Whether the press of a finger that is down landed on a raycast target: the whole gesture
+  // belongs to the UI (a panel, a button, a form), wherever the finger is now.
+  bool PressTakenByUi(int pointerId) const;
 
   GameObject* currentSelectedGameObject() const { return selected_.Get(); }
   void SetSelectedGameObject(GameObject* selected) { selected_ = selected; }

@@ -112,6 +112,7 @@ void UMP::CallIronSourceSetConsentEvent() {
 }
 
 void UMP::InitIronSource(bool consent) {
+  consentSettled_ = true;
   Prefs().SetInt(kGdprKey, consent ? 1 : 0);
   Prefs().Save();
   if (AdAssignment* ads = AdAssignment::Instance()) ads->Init();

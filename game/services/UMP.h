@@ -37,6 +37,10 @@ class UMP : public engine::Behaviour {
   void InitUMP();
   // Stores "gdpr" (1 consent, 0 none) and starts the ad-mediation package.
   void InitIronSource(bool consent);
+  // Whether the consent step has ended this run (an answer stored, from the form, the stored
+  // choice or a failed refresh): the loading screen waits for it, so the form never covers a
+  // level that has begun.
+  bool consentSettled() const { return consentSettled_; }
   // Starts the mobile ads SDK (its completion is not needed).
   void InitAdmob();
   // The tracking-permission prompt, run after each consent outcome; these platforms have none.
@@ -54,6 +58,8 @@ class UMP : public engine::Behaviour {
   void OnConsentInfoUpdated(std::optional<engine::FormError> error);
   void OnConsentFormDismissed(std::optional<engine::FormError> error);
   void CallIronSourceSetConsentEvent();
+
+  bool consentSettled_ = false;
 };
 
 }  // namespace game

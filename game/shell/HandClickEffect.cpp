@@ -16,7 +16,7 @@ void HandClickEffect::Start() {
 }
 
 void HandClickEffect::Update() {
-  if (offAfterClick && PlayerTouchesScreen(Input())) StopClick();
+  if (offAfterClick && PlayerTouchesLevel()) StopClick();
 }
 
 void HandClickEffect::StartClickLoop() {

@@ -6,13 +6,23 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputState.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace game {
 
 using namespace engine;
 
-bool PlayerTouchesScreen(const InputState& input) { return input.touchCount() > 0 || input.GetMouseButtonDown(0); }
+bool PlayerTouchesLevel() {
+  const InputState& input = Input();
+  const EventSystem& ui = EventSystem::Current();
+  for (const Touch& touch : input.touches()) {
+    // A lifting finger was down before: its press already counted, or was the UI's.
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) continue;
+    if (!ui.PressTakenByUi(touch.fingerId)) return true;
+  }
+  return input.GetMouseButtonDown(0) && !ui.pointerDownClaimed();
+}
 
 void HandGuide::Start() {
   spriteRenderer = Ref<SpriteRenderer>(GetComponent<SpriteRenderer>());
@@ -22,7 +32,7 @@ void HandGuide::Start() {
 }
 
 void HandGuide::Update() {
-  if (guideSequence.IsActive() && StopsOnTouch() && PlayerTouchesScreen(Input())) StopGuide();
+  if (guideSequence.IsActive() && StopsOnTouch() && PlayerTouchesLevel()) StopGuide();
 }
 
 void HandGuide::StopGuide() {

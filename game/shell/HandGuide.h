@@ -20,15 +20,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 
-namespace engine {
-class InputState;
-}
-
 namespace game {
 
-// True when a finger is on the screen this frame (held, or lifting this frame) or the primary
-// button went down this frame: the "the player has started playing" test of the hands.
-bool PlayerTouchesScreen(const engine::InputState& input);
+// True when the player touches the level this frame: a finger is down whose press did not land
+// on the UI, or the primary button went down off the UI. Taps on a shell panel, a button or the
+// consent form are not the player starting to play. The "has started playing" test of the hands.
+bool PlayerTouchesLevel();
 
 class HandGuide : public engine::Behaviour {
  public:

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/services/FirebaseInit.h"
+#include "game/services/UMP.h"
 #include "game/shell/GameStateChecker.h"
 #include "game/shell/LevelButtonShared.h"
 #include "game/shell/LevelProgress.h"
@@ -49,7 +50,8 @@ Routine LoadingManager::LoadFirstScene() {
   double elapsed = 0.0;
   while (true) {
     elapsed += Time().deltaTime;
-    const float value = BarValue(elapsed, fillTime, loadProgress);
+    float value = BarValue(elapsed, fillTime, loadProgress);
+    if (AwaitingConsent(elapsed)) value = std::min(value, kAwaitingConsentValue);
     ShowProgress(value);
     if (value >= 1.0f) break;
     co_await NextFrame();
@@ -81,6 +83,19 @@ const LevelDatabase* LoadingManager::Catalogue() const {
   LogWarning("LoadingManager: no level catalogue (levelDatabase here or on the GameStateChecker), so the game "
              "opens 'Home'");
   return nullptr;
+}
+
+bool LoadingManager::AwaitingConsent(double elapsed) {
+  if (consentWaitEnded_) return false;
+  const UMP* consent = UMP::Instance();
+  if (!consent || consent->consentSettled()) {
+    consentWaitEnded_ = true;
+    return false;
+  }
+  if (elapsed < std::max(fillTime, 0.0f) + kConsentWaitLimitSeconds) return true;
+  LogWarning("LoadingManager: the consent step has not ended, so the game opens without waiting for it");
+  consentWaitEnded_ = true;
+  return false;
 }
 
 std::string LoadingManager::ChooseFirstScene() const {

@@ -5,6 +5,12 @@
 // at least `fillTime` seconds of game time, waits twice 0.5 s and switches to that scene
 // directly: no covering transition and no "level_start".
 //
+// The bar shows what is still awaited: while the consent step (UMP) has not ended it stops
+// short of full (kAwaitingConsentValue), and the scene is let in only once it has, so a first
+// run's consent form shows over the loading screen and its tap never reaches the level. A
+// consent step that has not ended kConsentWaitLimitSeconds after the bar could have filled is
+// no longer waited for (warned); without a UMP in the scene nothing is waited for.
+//
 // The first scene is "Home" once the catalogue's first level is marked unlocked
 // ("<levels[0].levelName>_Unlocked" = 1), otherwise that first level itself, so a new player
 // starts straight in level 1. An empty catalogue gives "Home"; so does a first level that the
@@ -34,6 +40,8 @@ class LoadingManager : public engine::Behaviour {
   static constexpr int kPlayingFrameRate = 60;
   // What a background load that is held back from activation reports once it has loaded.
   static constexpr float kHeldBackLoadProgress = 0.9f;
+  static constexpr float kAwaitingConsentValue = 0.9f;
+  static constexpr double kConsentWaitLimitSeconds = 10.0;
 
   engine::Ref<engine::Slider> slider;    // the progress bar, 0..1
   engine::Ref<engine::Text> percentText;
@@ -61,6 +69,10 @@ class LoadingManager : public engine::Behaviour {
   // This component's catalogue, else the GameStateChecker's; null (warned) without either.
   const LevelDatabase* Catalogue() const;
   void ShowProgress(float value);
+  // Whether the bar still waits for the consent step, `elapsed` seconds into the fill.
+  bool AwaitingConsent(double elapsed);
+
+  bool consentWaitEnded_ = false;
 };
 
 }  // namespace game

@@ -10,6 +10,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Objects.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/shell/HandClickEffect.h"
 #include "game/shell/HandGuideArc.h"
 #include "game/shell/HandGuideInfinity.h"
@@ -239,6 +242,26 @@ TEST_P(MovingGuidesTest, ATouchDoesNotStopAGuideWhoseStopFlagIsOff) {
   test.input().Tap(kScreenPoint);
   test.StepFrames(3, kDt);
   EXPECT_FALSE(Stopped(guide));
+}
+
+// A tap on a panel, a button or the first run's consent form is not the player touching the
+// level: the tutorial hand must still be there when the form has gone.
+TEST_P(MovingGuidesTest, ATapOnTheInterfaceDoesNotStopTheGuide) {
+  engine::RectTransform& canvas = engine::RectTransform::CreateObject("Form");
+  canvas.gameObject().AddComponent<engine::Canvas>();
+  engine::RectTransform& button = engine::RectTransform::CreateObject("Accept", &canvas);
+  button.SetSizeDelta(Vector2(400.0f, 400.0f));  // the screen's middle, kScreenPoint included
+  button.gameObject().AddComponent<engine::Image>();
+  HandGuide& guide = Make();
+  StepUntilStarted(guide);
+  test.input().Tap(kScreenPoint);
+  test.StepFrames(3, kDt);
+  canvas.gameObject().SetActive(false);  // the form closes
+  test.StepFrames(3, kDt);
+  EXPECT_FALSE(Stopped(guide));
+  test.input().Tap(Vector2(100.0f, 100.0f));
+  test.StepFrames(2, kDt);
+  EXPECT_TRUE(Stopped(guide)) << "a tap on the level still stops it";
 }
 
 TEST_P(MovingGuidesTest, TimeScaleZeroHoldsTheStartAndTheMotion) {

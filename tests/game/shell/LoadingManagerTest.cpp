@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/scene/Objects.h"
+#include "engine/sdk/SdkModule.h"
 #include "game/services/FirebaseInit.h"
+#include "game/services/UMP.h"
 #include "game/shell/LoadingManager.h"
 #include "game/shell/SceneTransition.h"
 #include "tests/game/shell/LevelButtonManagerFixture.h"
@@ -62,6 +65,13 @@ class LoadingSceneStartTest : public HomeMenuTest {
     test.StepSeconds(readyAt + seconds - test.runtime().time.unscaledTime);
   }
 
+  // Steps until the consent step has ended (a first run waits 3 s before it asks).
+  void StepUntilConsentSettled() {
+    for (int frame = 0; frame < 600 && !UMP::Instance()->consentSettled(); ++frame) test.Step();
+    ASSERT_TRUE(UMP::Instance()->consentSettled());
+  }
+  float Bar() const { return manager->slider->value(); }
+
   double readyAt = -1.0;
   LoadingManager* manager = nullptr;
 };
@@ -76,9 +86,14 @@ TEST_F(LoadingSceneStartTest, ANewPlayerSeesTheBarFillAndGoesStraightIntoTheFirs
   EXPECT_NEAR(manager->slider->value(), 0.5f, 0.02f) << "the bar takes the fill time (3 s) to fill";
   EXPECT_EQ(manager->percentText->text, LoadingManager::PercentLabel(manager->slider->value()));
 
-  StepUntilAfterReady(3.9);  // full at 3 s, then two waits of 0.5 s
-  EXPECT_FLOAT_EQ(manager->slider->value(), 1.0f);
+  StepUntilAfterReady(3.1);  // the fill is over, the consent step is not
+  ASSERT_FALSE(UMP::Instance()->consentSettled());
+  EXPECT_FLOAT_EQ(Bar(), LoadingManager::kAwaitingConsentValue) << "short of full while it waits";
+  StepUntilConsentSettled();
+  test.Step();
+  EXPECT_FLOAT_EQ(Bar(), 1.0f);
   EXPECT_EQ(manager->percentText->text, "100%");
+  test.StepSeconds(0.9);  // two waits of 0.5 s
   EXPECT_EQ(ActiveScene(), "Loading");
 
   test.StepSeconds(0.2);
@@ -92,9 +107,37 @@ TEST_F(LoadingSceneStartTest, ANewPlayerSeesTheBarFillAndGoesStraightIntoTheFirs
 TEST_F(LoadingSceneStartTest, APlayerWhoHasUnlockedTheFirstLevelStartsInTheMenu) {
   prefs().SetInt("Lv1_Unlocked", 1);
   StartTheGame();
-  StepUntilAfterReady(4.2);
+  StepUntilConsentSettled();
+  test.StepSeconds(1.2);
   EXPECT_EQ(ActiveScene(), "Home");
   EXPECT_THAT(LevelStarts(), IsEmpty());
+}
+
+// A first run's consent form shows over the loading screen, whose bar stops short of full
+// until it is answered; a consent step that never ends holds the game only for a while.
+TEST_F(LoadingSceneStartTest, TheConsentFormIsAnsweredOnTheLoadingScreen) {
+  test.runtime().FindModule<engine::SdkModule>()->settings() = engine::ParseServicesSettings(
+      R"({"analytics": {"remoteValues": {}}, "consent": {"formRequired": true, "answer": "ask"}})", "consent form test");
+  StartTheGame();
+  StepUntilAfterReady(8.0);
+  ASSERT_NE(engine::Find("ConsentForm"), nullptr) << "the form waits for its answer";
+  EXPECT_EQ(ActiveScene(), "Loading");
+  EXPECT_EQ(manager->percentText->text, "90%");
+  test.runtime().FindModule<engine::SdkModule>()->local().consent.AnswerForm(true);
+  test.StepSeconds(1.3);
+  EXPECT_EQ(ActiveScene(), "Lv1");
+  EXPECT_THAT(test.Errors(), IsEmpty());
+}
+
+TEST_F(LoadingSceneStartTest, AConsentStepThatNeverEndsHoldsTheGameOnlyForAWhile) {
+  test.runtime().FindModule<engine::SdkModule>()->settings() = engine::ParseServicesSettings(
+      R"({"analytics": {"remoteValues": {}}, "consent": {"neverAnswer": ["Update"]}})", "silent consent test");
+  StartTheGame();
+  StepUntilAfterReady(manager->fillTime + LoadingManager::kConsentWaitLimitSeconds - 0.2);
+  EXPECT_EQ(ActiveScene(), "Loading");
+  test.StepSeconds(1.4);
+  EXPECT_EQ(ActiveScene(), "Lv1");
+  EXPECT_TRUE(test.Logged("LoadingManager: the consent step has not ended, so the game opens without waiting for it"));
 }
 
 struct FirstSceneCase {
@@ -125,6 +168,7 @@ TEST_P(FirstSceneTest, ALateLoadingScreenStillLoadsAndPicksItsFirstScene) {
   loading->fillTimeStart = 0.25f;
   loading->levelDatabase = Catalogue(c.catalogue);
   late->SetActive(true);
+  StepUntilConsentSettled();
   test.StepSeconds(1.4);
   EXPECT_EQ(ActiveScene(), c.opened);
   if (*c.warning) {

@@ -37,10 +37,11 @@ class ShippedGameTest : public ::testing::Test {
   std::shared_ptr<LevelDatabase> ShippedCatalogue() {
     return test.runtime().assets.Load<LevelDatabase>("data/LevelDatabase.json");
   }
-  // The loading screen from the start to the first scene it opens (ready, 3 s of bar, 1 s of waits).
+  // The loading screen from the start to the first scene it opens (the bar fills and waits for
+  // the consent step, which a first run begins after 4 s, then 1 s of waits).
   void StartTheGame() {
     ASSERT_TRUE(test.LoadScene("Loading"));
-    test.StepSeconds(4.6);
+    test.StepSeconds(6.0);
   }
   std::string ActiveScene() { return test.runtime().scenes.GetActiveScene().name(); }
   std::vector<std::string> LevelStarts() {
