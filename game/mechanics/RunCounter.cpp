@@ -1,0 +1,27 @@
+#include "game/mechanics/RunCounter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/Objects.h"
+
+namespace game {
+
+using namespace engine;
+
+RunCounter& RunCounter::Counters() {
+  if (RunCounter* counters = Instances().Get<RunCounter>()) return *counters;
+  GameObject* holder = GameObject::Create("RunCounters");
+  DontDestroyOnLoad(*holder);
+  RunCounter* counters = holder->AddComponent<RunCounter>();
+  Instances().Set<RunCounter>(counters);
+  return *counters;
+}
+
+int RunCounter::Take(std::string_view name, int first) {
+  auto& next = Counters().next_;
+  auto it = next.find(name);
+  if (it == next.end()) it = next.emplace(std::string(name), first).first;
+  return it->second++;
+}
+
+}  // namespace game
