@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/mechanics/SceneInstance.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -12,15 +12,7 @@ using namespace engine;
 
 MokriFinal25* MokriFinal25::Instance() { return Instances().Get<MokriFinal25>(); }
 
-void MokriFinal25::Awake() {
-  if (MokriFinal25* earlier = Instance(); earlier && earlier != this) {
-    LogWarning("MokriFinal25: '" + name() + "' is a second gate in the scene; it removes itself and '" +
-               earlier->name() + "' stays the gate");
-    Destroy(this);
-    return;
-  }
-  Instances().Set<MokriFinal25>(this);
-}
+void MokriFinal25::Awake() { ClaimSceneInstanceOrRemoveComponent(*this, "gate"); }
 
 void MokriFinal25::Start() { SubscribeToEvents(); }
 

@@ -4,21 +4,9 @@
 
 namespace game {
 
-using namespace engine;
-
-void WaterTap25::OnPointerDown(PointerEventData& eventData) {
-  CleaningTool::OnPointerDown(eventData);
-  if (GameObject* running = water.Get()) running->SetActive(true);
-}
-
-void WaterTap25::OnPointerUp(PointerEventData& eventData) {
-  CleaningTool::OnPointerUp(eventData);
-  if (GameObject* running = water.Get()) running->SetActive(false);
-}
-
 namespace {
 [[maybe_unused]] const auto registration =
-    RegisterType<WaterTap25>("WaterTap25").Base<CleaningTool>().Field("water", &WaterTap25::water);
+    engine::RegisterType<WaterTap25>("WaterTap25").Base<JetCleaningTool>().Field("water", &WaterTap25::jet);
 }  // namespace
 
 }  // namespace game

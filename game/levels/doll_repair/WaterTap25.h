@@ -1,19 +1,10 @@
 #pragma once
-// WaterTap25: the tap of the doll repair level, a cleaning tool that shows its running water
-// while it is pressed (from the press to the release, or to the end of a drag that level code
-// ends by hand).
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "game/mechanics/CleaningTool.h"
+// WaterTap25: the tap of the doll repair level, a cleaning tool whose running water shows while
+// it is pressed.
+#include "game/mechanics/JetCleaningTool.h"
 
 namespace game {
 
-class WaterTap25 : public CleaningTool {
- public:
-  engine::Ref<engine::GameObject> water;
-
-  void OnPointerDown(engine::PointerEventData& eventData) override;
-  void OnPointerUp(engine::PointerEventData& eventData) override;
-};
+class WaterTap25 : public JetCleaningTool {};
 
 }  // namespace game

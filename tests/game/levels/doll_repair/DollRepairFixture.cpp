@@ -1,128 +1,17 @@
 #include "tests/game/levels/doll_repair/DollRepairFixture.h"
 
-#include <memory>
-
-#include "engine/core/Runtime.h"
-#include "engine/render/Material.h"
 #include "engine/scene/Objects.h"
-#include "engine/sdk/SdkModule.h"
-#include "engine/sdk/ServicesSettings.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "game/levels/doll_repair/ClothesPeg25.h"
-#include "game/shell/LevelDatabase.h"
 
 namespace game::testing {
 
 using namespace engine;
 
 void DollRepairTest::SetUp() {
-  test.runtime().FindModule<SdkModule>()->settings() = ParseServicesSettings(
-      R"({"analytics": {"remoteValues": {}}, "consent": {"formRequired": false}})", "doll repair test services");
-  ASSERT_TRUE(test.LoadScene("Loading"));
-  test.StepSeconds(0.5);
-  keeper = GameStateChecker::Instance();
-  ASSERT_NE(keeper, nullptr);
-  auto catalogue = std::make_shared<LevelDatabase>();
-  catalogue->levels = {LevelData{.levelName = "Lv25"}, LevelData{.levelName = "Lv26"}};
-  keeper->levelDatabase = catalogue;
-  ASSERT_TRUE(test.LoadScene("Lv25"));
-  if (!drawMasks) {
-    for (SurfaceCleaner* surface : FindObjectsOfType<SurfaceCleaner>(true)) {
-      surface->GetComponent<Image>()->material = std::make_shared<Material>();
-    }
-  }
-  test.Step();
+  LoadLevel("Lv25", "Lv26");
   steps = FindObjectOfType<Mokri25>();
   gate = MokriFinal25::Instance();
   ASSERT_NE(steps, nullptr);
   ASSERT_NE(gate, nullptr);
-  EXPECT_TRUE(test.Errors().empty());
-  test.ClearLog();
-}
-
-GameObject& DollRepairTest::Object(const std::string& path) {
-  Transform* found = nullptr;
-  ForEachSceneObject(true, [&](GameObject& object) {
-    if (object.transform().parent() == nullptr && (path == object.name() || path.starts_with(object.name() + "/"))) {
-      found = path == object.name() ? &object.transform() : object.transform().Find(path.substr(object.name().size() + 1));
-    }
-    return found == nullptr;
-  });
-  EXPECT_NE(found, nullptr) << path;
-  return found->gameObject();
-}
-
-Vector2 DollRepairTest::ScreenOf(const Transform& transform) {
-  return RectTransformUtility::WorldToScreenPoint(Camera::main(), transform.position());
-}
-
-void DollRepairTest::Press(Vector2 at) {
-  finger_ = at;
-  test.input().Down(at);
-  test.Step();
-}
-
-void DollRepairTest::MoveTo(Vector2 at) {
-  finger_ = at;
-  test.input().Move(at);
-  test.Step();
-}
-
-void DollRepairTest::Release() {
-  test.input().Up(finger_);
-  test.Step();
-}
-
-void DollRepairTest::Glide(Vector2 to, int frames) {
-  const Vector2 from = finger_;
-  for (int i = 1; i <= frames; ++i) MoveTo(Vector2::Lerp(from, to, static_cast<float>(i) / frames));
-}
-
-bool DollRepairTest::Scrub(const std::string& tool, const std::string& surfacePath, int maxFrames) {
-  auto& cleaner = Part<CleaningTool>(tool);
-  auto& surface = Part<SurfaceCleaner>(surfacePath);
-  const Vector2 grab = ScreenOf(tool);
-  const Vector2 tipOffset = ScreenOf(*cleaner.contactPoint) - grab;
-  Press(grab);
-  const auto corners = dynamic_cast<RectTransform&>(surface.transform()).GetWorldCorners();
-  const Vector2 low = RectTransformUtility::WorldToScreenPoint(Camera::main(), corners[0]);
-  const Vector2 high = RectTransformUtility::WorldToScreenPoint(Camera::main(), corners[2]);
-  const Vector2 inset = (high - low) * 0.1f;
-  Glide(low + inset - tipOffset);
-  // Rows across the surface, bottom to top and back, a few screen pixels a frame.
-  for (int frame = 0, row = 0; frame < maxFrames; ++row) {
-    const float y = low.y + inset.y + (high.y - low.y - 2 * inset.y) * static_cast<float>(row % 9) / 8.0f;
-    const bool rightward = row % 2 == 0;
-    for (int step = 0; step <= 10 && frame < maxFrames; ++step, ++frame) {
-      const float share = static_cast<float>(rightward ? step : 10 - step) / 10.0f;
-      MoveTo(Vector2(low.x + inset.x + (high.x - low.x - 2 * inset.x) * share, y) - tipOffset);
-      if (surface.isCleaningComplete) return true;
-    }
-  }
-  return surface.isCleaningComplete;
-}
-
-void DollRepairTest::Clip(const std::string& peg, const std::string& spot) {
-  Press(ScreenOf(peg));
-  Glide(ScreenOf(spot), 12);
-  Release();
-}
-
-void DollRepairTest::StepUntil(double since, double seconds) {
-  // Bounded: the game clock stands still once the level is won.
-  for (int frame = 0; Now() < since + seconds; ++frame) {
-    ASSERT_LT(frame, 60 * 30) << "the game clock does not reach " << since + seconds;
-    test.Step();
-  }
-}
-
-void DollRepairTest::StepUntilEnabled(const Behaviour& behaviour) {
-  for (int frame = 0; !behaviour.enabled(); ++frame) {
-    ASSERT_LT(frame, 60 * 10) << behaviour.name() << " never becomes usable";
-    test.Step();
-  }
 }
 
 void DollRepairTest::CleanAllSteps() {

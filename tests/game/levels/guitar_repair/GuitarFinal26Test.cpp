@@ -1,0 +1,125 @@
+// The guitar's gate and strings on objects built here: strings stuck before the washing, an
+// empty string list, a String26 that is not counted, one gate per scene, and a win without a
+// keeper.
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/scene/Objects.h"
+#include "game/levels/guitar_repair/GuitarFinal26.h"
+#include "game/levels/guitar_repair/String26.h"
+#include "tests/game/mechanics/MechanicsTestSupport.h"
+
+namespace game::testing {
+namespace {
+
+using namespace engine;
+
+class GuitarFinal26Test : public MechanicsTest {
+ protected:
+  void SetUp() override {
+    MechanicsTest::SetUp();
+    AddSoundPlayer({"Correct"});
+    managerObject = GameObject::Create("GameManager");
+    managerObject->SetActive(false);
+    guitar = managerObject->AddComponent<Guitar26>();  // one step, cleaned by hand below
+    gate = managerObject->AddComponent<GuitarFinal26>();
+    gate->guitar26 = guitar;
+    gate->onAllRequirementsMet.AddListener([this] { ++met; });
+    spot = &MakeRect("Spot", canvas->transform(), Rect(600, 600, 100, 100));
+  }
+  StringNew26& NewString(const std::string& name) {
+    auto& string = MakeItem<StringNew26>(name, Rect(100, 100, 80, 80));
+    string.stringNew = &MakeRect(name + "Fitted", canvas->transform(), Rect(600, 600, 4, 300)).gameObject();
+    gate->strings.emplace_back(&string);
+    return string;
+  }
+  void Begin() {
+    managerObject->SetActive(true);
+    test.Step();
+  }
+
+  GameObject* managerObject = nullptr;
+  Guitar26* guitar = nullptr;
+  GuitarFinal26* gate = nullptr;
+  RectTransform* spot = nullptr;
+  int met = 0;
+};
+
+TEST_F(GuitarFinal26Test, StringsFittedBeforeTheWashingWaitForItAndItWins) {
+  Image& dirt = MakeImage("Dirt", canvas->transform(), Rect(0, 0, 10, 10));
+  guitar->surfaceCleaners.emplace_back(&dirt.gameObject());  // no surface: never finishes alone
+  StringNew26& only = NewString("String");
+  Begin();
+  only.StickToTarget(*spot);
+  EXPECT_TRUE(gate->_areAllStringsStuck);
+  EXPECT_EQ(met, 0);
+  EXPECT_FALSE(gate->IsInvoking("Win"));
+  guitar->OnCleanerCompleted();
+  EXPECT_TRUE(gate->_isCleaningComplete);
+  EXPECT_EQ(met, 1);
+  EXPECT_TRUE(gate->IsInvoking("Win"));
+}
+
+// With no strings listed no string event would ever come: the list counts as done from the
+// first frame, so the washing alone wins.
+TEST_F(GuitarFinal26Test, AnEmptyStringListCountsAsDone) {
+  Begin();  // no steps: washed at the guitar's first frame, adopted by the gate
+  EXPECT_TRUE(gate->_areAllStringsStuck);
+  EXPECT_TRUE(gate->_isCleaningComplete);
+  EXPECT_EQ(met, 1);
+  EXPECT_TRUE(gate->IsInvoking("Win"));
+}
+
+TEST_F(GuitarFinal26Test, EveryListedStringMustBeOnAndAMissingEntryBlocks) {
+  StringNew26& first = NewString("First");
+  StringNew26& second = NewString("Second");
+  Begin();
+  first.StickToTarget(*spot);
+  EXPECT_FALSE(gate->_areAllStringsStuck);
+  EXPECT_FALSE(first.gameObject().activeSelf());
+  EXPECT_TRUE(first.stringNew->activeSelf());
+  second.StickToTarget(*spot);
+  EXPECT_TRUE(gate->_areAllStringsStuck);
+  EXPECT_EQ(met, 1);
+
+  gate->strings.emplace_back();  // a listed string that is not set
+  gate->OnStringCompleted();
+  EXPECT_FALSE(gate->_areAllStringsStuck);
+}
+
+TEST_F(GuitarFinal26Test, AString26SquashesVanishesAndGoesHomeUncounted) {
+  NewString("Counted");
+  auto& other = MakeItem<String26>("Other", Rect(100, 300, 80, 80));
+  Begin();
+  test.Step();
+  other.StickToTarget(*spot);
+  EXPECT_TRUE(other.IsStuck());
+  test.StepSeconds(0.25);
+  EXPECT_GT(other.transform().localScale().y, 0.0f);
+  EXPECT_LT(other.transform().localScale().y, 1.0f);
+  EXPECT_TRUE(other.gameObject().activeSelf());
+  test.StepSeconds(0.3);
+  EXPECT_FALSE(other.gameObject().activeSelf());
+  EXPECT_EQ(other.transform().parent(), &canvas->transform());
+  EXPECT_TRUE(other.IsStuck());
+  EXPECT_FALSE(gate->_areAllStringsStuck);
+}
+
+TEST_F(GuitarFinal26Test, ASecondGateRemovesItselfAndTheFirstStays) {
+  Begin();
+  GameObject* other = GameObject::Create("OtherManager");
+  other->AddComponent<GuitarFinal26>();
+  test.Step();
+  EXPECT_EQ(GuitarFinal26::Instance(), gate);
+  EXPECT_EQ(other->GetComponent<GuitarFinal26>(), nullptr);
+}
+
+TEST_F(GuitarFinal26Test, TheWinWithoutAKeeperSaysSoAndNothingBreaks) {
+  Begin();
+  test.StepSeconds(2.1);
+  EXPECT_TRUE(test.Logged("GuitarFinal26: no GameStateChecker is loaded, so the level cannot be won"));
+  EXPECT_EQ(met, 1);
+}
+
+}  // namespace
+}  // namespace game::testing
