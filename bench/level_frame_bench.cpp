@@ -4,6 +4,7 @@
 // level, in the catalogue's order.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@
 #include "engine/input/InputInjector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
+#include "engine/scene/Objects.h"
+#include "game/mechanics/SurfaceCleaner.h"
 
 namespace {
 
@@ -53,6 +56,18 @@ struct LevelCase {
 
 const std::vector<LevelCase>& Cases() {
   static const std::vector<LevelCase> cases = {
+      {"Lv26", "the spray held and rubbed over the guitar's mud, which never finishes",
+       [](LevelScene& level, int frame) {
+         if (frame == 0) {
+           Find("BodyMud")->GetComponent<game::SurfaceCleaner>()->cleanThreshold = 100.0f;  // no completion
+           level.finger->Down(Vector2(170, 195));
+           return;
+         }
+         // The bottle's tip is 200 px above the finger: rows to and fro across the body.
+         const float x = 360.0f + 300.0f * std::abs(static_cast<float>(frame % 40) / 20.0f - 1.0f);
+         const float y = 380.0f + 40.0f * static_cast<float>((frame / 40) % 12);
+         level.finger->Move(Vector2(x, y));
+       }},
       {"Lv29", "a ball always in the air: lifted, put back, lifted again",
        [](LevelScene& level, int frame) {
          if (frame % 15 == 0) level.Tap(Vector3(-4.25f, -1.2f, 0.0f));
