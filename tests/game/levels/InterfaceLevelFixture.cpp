@@ -1,12 +1,8 @@
 #include "tests/game/levels/InterfaceLevelFixture.h"
 
 #include <memory>
-#include <optional>
-
-#include "BuildPaths.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/input/InputScript.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Objects.h"
 #include "engine/sdk/SdkModule.h"
@@ -114,17 +110,6 @@ bool InterfaceLevelTest::Scrub(const std::string& tool, const std::string& surfa
     }
   }
   return surface.isCleaningComplete;
-}
-
-bool InterfaceLevelTest::PlayScript(const std::string& pathInRepository, double seconds) {
-  std::optional<InputScript> script = InputScript::Load(std::string(TINYTASKS_SOURCE_DIR "/") + pathInRepository);
-  if (!script) return false;
-  const auto worldToScreen = [](Vector3 world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); };
-  for (double elapsed = 0.0; !script->Finished() || elapsed < seconds; elapsed += engine::testing::TestRuntime::kFrame) {
-    script->Feed(test.input(), elapsed, worldToScreen);
-    test.Step();
-  }
-  return true;
 }
 
 void InterfaceLevelTest::StepUntil(double since, double seconds) {

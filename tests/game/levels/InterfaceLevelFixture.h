@@ -52,10 +52,6 @@ class InterfaceLevelTest : public ::testing::Test {
   // until it is clean (false after `maxFrames`). The finger stays down.
   bool Scrub(const std::string& tool, const std::string& surface, int maxFrames = 600);
 
-  // Plays a committed input script (screen coordinates) from now, one frame a step, for at
-  // least `seconds`; false when it does not load.
-  bool PlayScript(const std::string& pathInRepository, double seconds);
-
   double Now() { return test.runtime().time.time; }
   // Steps until the game clock reads `seconds` after `since`.
   void StepUntil(double since, double seconds);

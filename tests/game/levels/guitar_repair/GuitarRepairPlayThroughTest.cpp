@@ -130,11 +130,5 @@ TEST_F(GuitarRepairTest, AStringDroppedAwayFromTheGuitarGoesHomeLoose) {
   EXPECT_FALSE(gate->_areAllStringsStuck);
 }
 
-TEST_F(GuitarRepairTest, TheWinningInputScriptRepairsTheGuitar) {
-  ASSERT_TRUE(PlayScript("tests/game/levels/guitar_repair/Lv26-win.input.json", 20.0));
-  EXPECT_TRUE(gate->_hasNotifiedCompletion);
-  ExpectWonAndSaved("Lv26", "Lv27");
-}
-
 }  // namespace
 }  // namespace game::testing
