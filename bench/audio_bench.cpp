@@ -9,8 +9,8 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/SynthDescriptionReader.h"
 #include "engine/audio/SynthRenderer.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 namespace {

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/input/InputInjector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"

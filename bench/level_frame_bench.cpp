@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/input/InputInjector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"

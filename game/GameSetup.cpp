@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "game/shell/LoadingManager.h"
 

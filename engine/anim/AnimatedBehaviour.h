@@ -3,7 +3,7 @@
 // frame (after LateUpdate): Animator and the skeletons. While active and enabled a component is
 // advanced once a frame, in the order they were enabled. A subclass that overrides OnEnable or
 // OnDisable calls this class's as well.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/time/TimeState.h"
 
 namespace engine {

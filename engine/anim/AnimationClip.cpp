@@ -5,7 +5,7 @@
 
 #include "engine/anim/AnimationDataReader.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace engine {

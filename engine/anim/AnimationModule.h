@@ -4,7 +4,7 @@
 // One enabled during the step waits for the next frame.
 #include <vector>
 
-#include "engine/core/Module.h"
+#include "engine/runtime/Module.h"
 #include "engine/core/Ref.h"
 #include "engine/time/TimeState.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/PropertyWriter.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
 

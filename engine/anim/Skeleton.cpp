@@ -1,7 +1,7 @@
 #include "engine/anim/Skeleton.h"
 
 #include "engine/anim/AnimationClip.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/TypeRegistry.h"

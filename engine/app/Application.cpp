@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/SdlInputMapper.h"

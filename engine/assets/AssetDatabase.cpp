@@ -4,9 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/assets/DataAsset.h"
 #include "engine/core/Log.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -14,6 +12,11 @@ namespace {
 std::unordered_map<std::type_index, AssetLoader>& Loaders() {
   static std::unordered_map<std::type_index, AssetLoader> loaders;
   return loaders;
+}
+
+std::unordered_map<std::type_index, std::type_index>& SharedLoaders() {
+  static std::unordered_map<std::type_index, std::type_index> shared;
+  return shared;
 }
 
 std::shared_ptr<Asset> LoadTextAsset(AssetDatabase& assets, const std::string& path) {
@@ -34,6 +37,10 @@ AssetDatabase::AssetDatabase(std::string rootDirectory) : root_(std::move(rootDi
 
 void AssetDatabase::RegisterLoader(std::type_index type, AssetLoader loader) {
   Loaders()[type] = std::move(loader);
+}
+
+void AssetDatabase::ShareLoader(std::type_index type, std::type_index loaderType) {
+  SharedLoaders().insert_or_assign(type, loaderType);
 }
 
 std::optional<std::string> AssetDatabase::FilePath(std::string_view assetPath) const {
@@ -78,9 +85,9 @@ std::shared_ptr<Asset> AssetDatabase::Load(std::string_view assetPath, std::type
   if (auto it = cache_.find(cacheKey); it != cache_.end()) return it->second;
   auto loader = Loaders().find(type);
   if (loader == Loaders().end()) {
-    // Data-asset types share one loader: the file names its type.
-    const TypeInfo* registered = TypeRegistry::Global().Find(type);
-    if (registered && registered->createDataAsset) loader = Loaders().find(typeid(DataAsset));
+    if (auto shared = SharedLoaders().find(type); shared != SharedLoaders().end()) {
+      loader = Loaders().find(shared->second);
+    }
   }
   if (loader == Loaders().end()) {
     LogError("No loader for the asset type of '" + key + "'");

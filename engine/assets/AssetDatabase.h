@@ -46,6 +46,8 @@ class AssetDatabase {
   }
 
   static void RegisterLoader(std::type_index type, AssetLoader loader);
+  // Assets of `type` load with the loader of `loaderType` (every data-asset type shares one).
+  static void ShareLoader(std::type_index type, std::type_index loaderType);
 
  private:
   std::string root_;

@@ -6,8 +6,8 @@
 
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/SdlAudioDevice.h"
-#include "engine/core/ModuleRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/ModuleRegistry.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Vibrator.h"
 #include "engine/core/Event.h"
-#include "engine/core/Module.h"
+#include "engine/runtime/Module.h"
 #include "engine/core/Ref.h"
 #include "engine/time/TimeState.h"
 

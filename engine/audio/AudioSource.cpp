@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioModule.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
 

@@ -17,7 +17,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Voice.h"
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace engine {
 

@@ -1,6 +1,19 @@
 #include "engine/core/ObjectTable.h"
 
+#include <utility>
+
 namespace engine {
+
+namespace {
+ObjectTable* currentTable = nullptr;
+}  // namespace
+
+ObjectTable* ObjectTable::Current() { return currentTable; }
+ObjectTable* ObjectTable::MakeCurrent(ObjectTable* table) { return std::exchange(currentTable, table); }
+
+Object* ResolveHandle(ObjectHandle handle) {
+  return currentTable ? currentTable->Resolve(handle) : nullptr;
+}
 
 ObjectTable::ObjectTable() { slots_.emplace_back(); }  // slot 0 stays empty: index 0 means none
 

@@ -1,6 +1,7 @@
 #pragma once
 // The table of live Objects of one Runtime: slots with generations, so that a handle to a
-// destroyed object reads as empty instead of dangling (the idea of Box2D's ids).
+// destroyed object reads as empty instead of dangling (the idea of Box2D's ids). Ref<T> resolves
+// through the current table (the running World's).
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,11 @@ class ObjectTable {
     Insert(std::unique_ptr<Object>(std::move(object)));
     return raw;
   }
+
+  // The table Ref<T> resolves through; null when none is current.
+  static ObjectTable* Current();
+  // Makes `table` current and returns the one that was.
+  static ObjectTable* MakeCurrent(ObjectTable* table);
 
   Object* Resolve(ObjectHandle handle) const;
   void MarkDestroyPending(Object& object) { object.destroyPending_ = true; }

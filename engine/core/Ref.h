@@ -11,7 +11,7 @@
 
 namespace engine {
 
-// Looks a handle up in the running Runtime's object table; null when gone or when no Runtime runs.
+// Looks a handle up in the current object table; null when gone or when no table is current.
 Object* ResolveHandle(ObjectHandle handle);
 
 template <class T>

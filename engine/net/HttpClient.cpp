@@ -5,8 +5,8 @@
 
 #include <curl/curl.h>
 
-#include "engine/core/ModuleRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/ModuleRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/net/RedirectPolicy.h"
 
 namespace engine {

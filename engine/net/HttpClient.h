@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Module.h"
+#include "engine/runtime/Module.h"
 #include "engine/net/HttpRequest.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/physics/PhysicsWorld3D.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/TypeRegistry.h"

@@ -7,7 +7,7 @@
 //
 // A collider takes part while it is enabled and its object active. Its shape is read from the
 // transform at each use (position, rotation and lossy scale), so moving it needs nothing else.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Bounds.h"
 #include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"

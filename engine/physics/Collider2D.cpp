@@ -1,6 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/physics/PhysicsRecords2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/scene/TypeRegistry.h"

@@ -12,7 +12,7 @@
 // 0.4, bounciness 0.
 #include <cstdint>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Bounds.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/ColliderShape2D.h"

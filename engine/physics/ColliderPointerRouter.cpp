@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ColliderPointerHandler.h"

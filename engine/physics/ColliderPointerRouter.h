@@ -20,7 +20,7 @@
 // The hooks go to the object, not to its collider: a pressed object whose collider is disabled
 // mid-press still gets its drags and its release. An object that is destroyed or deactivated
 // meanwhile gets nothing more. Hooks go to the object's active and enabled handlers.
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace engine {

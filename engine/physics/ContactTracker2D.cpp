@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsRecords2D.h"
 #include "engine/physics/PhysicsSettings2D.h"

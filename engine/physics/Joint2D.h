@@ -9,7 +9,7 @@
 // anchor is placed where the anchor is when the joint is made (the default of a hinge; a
 // distance joint keeps (0, 0), the connected body's origin). The bodies of a joint do not
 // collide with each other unless enableCollision is set.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 

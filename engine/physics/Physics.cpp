@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld3D.h"
 

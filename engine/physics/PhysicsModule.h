@@ -3,7 +3,7 @@
 // fixed step the 2D world steps and reports its contacts, then the 3D layer reports its trigger
 // overlaps; after the fixed steps interpolated bodies are drawn between their last two steps;
 // at the pointer step the collider pointer hooks go out.
-#include "engine/core/Module.h"
+#include "engine/runtime/Module.h"
 #include "engine/physics/ColliderPointerRouter.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/PhysicsWorld3D.h"

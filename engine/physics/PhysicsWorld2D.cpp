@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/physics/PhysicsRecords2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/scene/TypeRegistry.h"

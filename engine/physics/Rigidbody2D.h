@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {

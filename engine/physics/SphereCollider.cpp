@@ -1,6 +1,6 @@
 #include "engine/physics/SphereCollider.h"
 
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/TypeRegistry.h"
 

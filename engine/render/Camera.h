@@ -12,7 +12,7 @@
 // whose object is tagged "MainCamera"; null when there is none.
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/render/CameraView.h"
 

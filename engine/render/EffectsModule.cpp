@@ -4,8 +4,8 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/core/ModuleRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/ModuleRegistry.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

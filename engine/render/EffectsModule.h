@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Module.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/runtime/Module.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/TimeState.h"

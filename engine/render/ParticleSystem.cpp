@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/TypeRegistry.h"
 

@@ -22,7 +22,7 @@
 // Gravity is world -y at 9.81 units/s² times `gravityModifier`.
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/RandomSource.h"
 #include "engine/render/EffectsModule.h"

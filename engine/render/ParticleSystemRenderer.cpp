@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/render/EffectsModule.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/TypeRegistry.h"

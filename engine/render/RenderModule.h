@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Module.h"
+#include "engine/runtime/Module.h"
 #include "engine/core/Ref.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Readback.h"

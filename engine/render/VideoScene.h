@@ -8,7 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
-#include "engine/tween/Ease.h"
+#include "engine/core/Ease.h"
 
 namespace engine {
 

@@ -1,8 +1,21 @@
 #include "engine/scene/FieldCodec.h"
 
+#include "engine/core/Ease.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace engine {
+
+namespace {
+// Scene data may name an ease ("OutBack") as well as give its number.
+[[maybe_unused]] const bool easeNamesRegistered = [] {
+  std::vector<std::pair<std::string, Ease>> names;
+  for (int ease = 0; ease <= static_cast<int>(Ease::InOutBounce); ++ease) {
+    names.emplace_back(std::string(EaseName(static_cast<Ease>(ease))), static_cast<Ease>(ease));
+  }
+  RegisterEnum<Ease>(std::move(names));
+  return true;
+}();
+}  // namespace
 namespace codec_detail {
 
 const char* JsonTypeName(const nlohmann::json& value) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -67,7 +68,7 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool worl
   if (parent) {
     transform.SetParent(parent, worldPositionStays);
   } else {
-    copy->PlaceInScene(Runtime::Current().scenes.GetActiveScene());
+    copy->PlaceInScene(World::Current().scenes.GetActiveScene());
   }
   return copy;
 }
@@ -81,36 +82,36 @@ GameObject* Instantiate(const GameObject& original, const Vector3& position,
   if (parent) {
     transform.SetParent(parent, true);
   } else {
-    copy->PlaceInScene(Runtime::Current().scenes.GetActiveScene());
+    copy->PlaceInScene(World::Current().scenes.GetActiveScene());
   }
   return copy;
 }
 
 void Destroy(Object* object, float delaySeconds) {
   if (!object) return;
-  Runtime& runtime = Runtime::Current();
+  World& world = World::Current();
   if (delaySeconds <= 0.0f) {
     // From now on the object gets no more hooks and lookups skip it.
     if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
-      runtime.lifecycle.MarkTreeDestroyPending(*gameObject);
+      world.lifecycle.MarkTreeDestroyPending(*gameObject);
     } else {
-      runtime.objects.MarkDestroyPending(*object);
+      world.objects.MarkDestroyPending(*object);
     }
   }
-  runtime.pendingDestroys_.push_back({Ref<Object>(object), runtime.time.time + delaySeconds});
+  world.DestroyLater(*object, delaySeconds);
 }
 
 void DestroyImmediate(Object* object) {
   if (!object) return;
-  Runtime& runtime = Runtime::Current();
+  World& world = World::Current();
   if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
-    runtime.lifecycle.DestroyTree(*gameObject);
+    world.lifecycle.DestroyTree(*gameObject);
   } else if (auto* component = dynamic_cast<Component*>(object)) {
-    runtime.lifecycle.DestroyComponent(*component);
+    world.lifecycle.DestroyComponent(*component);
   }
 }
 
-void DontDestroyOnLoad(GameObject& object) { Runtime::Current().scenes.MoveToPersistent(object); }
+void DontDestroyOnLoad(GameObject& object) { World::Current().scenes.MoveToPersistent(object); }
 
 namespace {
 bool VisitTree(GameObject& object, bool includeInactive, const std::function<bool(GameObject&)>& visit) {
@@ -124,7 +125,7 @@ bool VisitTree(GameObject& object, bool includeInactive, const std::function<boo
 }  // namespace
 
 void ForEachSceneObject(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
-  SceneManager& scenes = Runtime::Current().scenes;
+  SceneManager& scenes = World::Current().scenes;
   for (Scene* scene : {&scenes.GetActiveScene(), &scenes.persistentScene()}) {
     for (GameObject* root : scene->GetRootGameObjects()) {
       if (!VisitTree(*root, includeInactive, visit)) return;
@@ -139,7 +140,7 @@ namespace {
 std::vector<int> HierarchyPosition(const GameObject& object) {
   std::vector<int> position;
   for (const Transform* at = &object.transform(); at; at = at->parent()) position.push_back(at->GetSiblingIndex());
-  SceneManager& scenes = Runtime::Current().scenes;
+  SceneManager& scenes = World::Current().scenes;
   const Scene* scene = object.scene();
   const int sceneRank = scene == &scenes.GetActiveScene() ? 0 : scene == &scenes.persistentScene() ? 1 : 2;
   position.push_back(sceneRank);

@@ -1,10 +1,10 @@
 #pragma once
 // Creating, destroying and finding objects, as the game's code does it.
+#include <functional>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // Prefab: the template tree of a prefab file, built once per path into the template scene,
 // where no hook runs. Instantiate copies it. Scene fields refer to it as {"prefab": "prefabs/x.json"}.
 #include "engine/assets/Asset.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

@@ -2,9 +2,11 @@
 
 #include <unordered_map>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/core/LayerNames.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/World.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
@@ -20,7 +22,7 @@ using nlohmann::json;
 // components, and the references to resolve once everything is built.
 class FileReader final : public FieldReader {
  public:
-  FileReader(Runtime& runtime, std::string file) : runtime_(runtime), file_(std::move(file)) {}
+  FileReader(World& world, std::string file) : world_(world), file_(std::move(file)) {}
 
   void Error(std::string_view message) override {
     std::string text = file_ + ": ";
@@ -40,7 +42,7 @@ class FileReader final : public FieldReader {
                      std::function<void(Object*)> assign) override {
     if (value.is_null()) return;
     if (value.is_object() && value.size() == 1 && value.contains("prefab") && value["prefab"].is_string()) {
-      auto prefab = runtime_.assets.Load<Prefab>(value["prefab"].get<std::string>());
+      auto prefab = world_.assets.Load<Prefab>(value["prefab"].get<std::string>());
       if (!prefab || !prefab->root) {
         Error("prefab '" + value["prefab"].get<std::string>() + "' could not be loaded");
         return;
@@ -59,7 +61,7 @@ class FileReader final : public FieldReader {
   }
 
   std::shared_ptr<Asset> LoadAsset(std::string_view path, const std::type_info& type) override {
-    auto asset = runtime_.assets.Load(path, type);
+    auto asset = world_.assets.Load(path, type);
     if (!asset) Error("asset '" + std::string(path) + "' could not be loaded");
     return asset;
   }
@@ -93,7 +95,7 @@ class FileReader final : public FieldReader {
   }
 
   int errorCount() const { return errorCount_; }
-  Runtime& runtime() { return runtime_; }
+  World& world() { return world_; }
 
  private:
   enum class Kind { Object, Component, Field };
@@ -121,7 +123,7 @@ class FileReader final : public FieldReader {
     return text;
   }
 
-  Runtime& runtime_;
+  World& world_;
   std::string file_;
   std::vector<std::pair<std::string, Kind>> location_;
   std::unordered_map<int, Object*> ids_;
@@ -152,7 +154,7 @@ void ReadLayer(const json& value, GameObject& object, FileReader& reader) {
   if (value.is_number_integer()) {
     object.SetLayer(value.get<int>());
   } else if (value.is_string()) {
-    const int layer = reader.runtime().layers.NameToLayer(value.get<std::string>());
+    const int layer = reader.world().layers.NameToLayer(value.get<std::string>());
     if (layer < 0) reader.Error("unknown layer '" + value.get<std::string>() + "'");
     else object.SetLayer(layer);
   } else {
@@ -271,7 +273,7 @@ GameObject* BuildObject(const json& entry, FileReader& reader) {
   GameObject* object = nullptr;
   if (entry.contains("prefab")) {
     const std::string path = entry["prefab"].is_string() ? entry["prefab"].get<std::string>() : "";
-    auto prefab = path.empty() ? nullptr : reader.runtime().assets.Load<Prefab>(path);
+    auto prefab = path.empty() ? nullptr : reader.world().assets.Load<Prefab>(path);
     if (!prefab || !prefab->root) {
       reader.Error("prefab '" + path + "' could not be loaded; the object is left out");
       return nullptr;
@@ -304,8 +306,8 @@ GameObject* BuildObject(const json& entry, FileReader& reader) {
   return object;
 }
 
-std::optional<json> ParseFile(Runtime& runtime, const std::string& assetPath) {
-  auto text = runtime.assets.ReadText(assetPath);
+std::optional<json> ParseFile(World& world, const std::string& assetPath) {
+  auto text = world.assets.ReadText(assetPath);
   if (!text) return std::nullopt;
   json parsed = json::parse(*text, nullptr, false);
   if (parsed.is_discarded()) {
@@ -316,8 +318,8 @@ std::optional<json> ParseFile(Runtime& runtime, const std::string& assetPath) {
 }
 
 std::shared_ptr<Asset> LoadPrefabAsset(AssetDatabase&, const std::string& path) {
-  Runtime& runtime = Runtime::Current();
-  GameObject* root = LoadPrefabTemplate(runtime, path);
+  World& world = World::Current();
+  GameObject* root = LoadPrefabTemplate(world, path);
   if (!root) return nullptr;
   auto prefab = std::make_shared<Prefab>();
   prefab->root = Ref<GameObject>(root);
@@ -325,8 +327,8 @@ std::shared_ptr<Asset> LoadPrefabAsset(AssetDatabase&, const std::string& path) 
 }
 
 std::shared_ptr<Asset> LoadDataAsset(AssetDatabase&, const std::string& path) {
-  Runtime& runtime = Runtime::Current();
-  auto file = ParseFile(runtime, path);
+  World& world = World::Current();
+  auto file = ParseFile(world, path);
   if (!file) return nullptr;
   if (!file->is_object() || !(*file)["type"].is_string()) {
     LogError(path + ": a data asset needs {\"type\": \"TypeName\", \"fields\": {...}}");
@@ -339,7 +341,7 @@ std::shared_ptr<Asset> LoadDataAsset(AssetDatabase&, const std::string& path) {
     return nullptr;
   }
   std::shared_ptr<DataAsset> asset = type->createDataAsset();
-  FileReader reader(runtime, path);
+  FileReader reader(world, path);
   if (file->contains("fields")) ReadRecord(*type, asset.get(), (*file)["fields"], reader);
   reader.ResolveReferences();
   return asset;
@@ -353,14 +355,14 @@ std::shared_ptr<Asset> LoadDataAsset(AssetDatabase&, const std::string& path) {
 
 }  // namespace
 
-bool LoadSceneFile(Runtime& runtime, const std::string& assetPath, Scene& scene) {
-  auto file = ParseFile(runtime, assetPath);
+bool LoadSceneFile(World& world, const std::string& assetPath, Scene& scene) {
+  auto file = ParseFile(world, assetPath);
   if (!file) return false;
   if (!file->is_object() || !file->contains("objects") || !(*file)["objects"].is_array()) {
     LogError(assetPath + ": a scene file needs {\"objects\": [...]}");
     return false;
   }
-  FileReader reader(runtime, assetPath);
+  FileReader reader(world, assetPath);
   std::vector<GameObject*> roots;
   for (const json& entry : (*file)["objects"]) {
     if (GameObject* built = BuildObject(entry, reader)) roots.push_back(built);
@@ -373,17 +375,17 @@ bool LoadSceneFile(Runtime& runtime, const std::string& assetPath, Scene& scene)
   return true;
 }
 
-GameObject* LoadPrefabTemplate(Runtime& runtime, const std::string& assetPath) {
-  auto file = ParseFile(runtime, assetPath);
+GameObject* LoadPrefabTemplate(World& world, const std::string& assetPath) {
+  auto file = ParseFile(world, assetPath);
   if (!file) return nullptr;
   if (!file->is_object() || !file->contains("root") || !(*file)["root"].is_object()) {
     LogError(assetPath + ": a prefab file needs {\"root\": {...object...}}");
     return nullptr;
   }
-  FileReader reader(runtime, assetPath);
+  FileReader reader(world, assetPath);
   GameObject* root = BuildObject((*file)["root"], reader);
   reader.ResolveReferences();
-  if (root) root->PlaceInScene(runtime.scenes.templateScene());
+  if (root) root->PlaceInScene(world.scenes.templateScene());
   return root;
 }
 

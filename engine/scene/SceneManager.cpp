@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
-SceneManager::SceneManager(Runtime& runtime, std::string scenesDirectory)
-    : runtime_(runtime),
+SceneManager::SceneManager(World& world, std::string scenesDirectory)
+    : world_(world),
       scenesDirectory_(std::move(scenesDirectory)),
       active_(std::make_unique<Scene>("Untitled", "", true)) {
   ScanBuildList();
@@ -43,8 +43,8 @@ bool SceneManager::LoadScene(std::string_view name) {
 }
 
 void SceneManager::UnloadObjectsOf(Scene& scene) {
-  for (auto& module : runtime_.modules) module->SceneUnloading(scene);
-  while (!scene.roots_.empty()) runtime_.lifecycle.DestroyTree(scene.roots_.front()->gameObject());
+  sceneUnloading.Invoke(scene);
+  while (!scene.roots_.empty()) world_.lifecycle.DestroyTree(scene.roots_.front()->gameObject());
 }
 
 void SceneManager::PerformPendingLoad() {
@@ -56,7 +56,7 @@ void SceneManager::PerformPendingLoad() {
   active_ = std::make_unique<Scene>(name, path, true);
   active_->buildIndex_ = static_cast<int>(
       std::find(buildList_.begin(), buildList_.end(), name) - buildList_.begin());
-  if (!LoadSceneFile(runtime_, path, *active_)) {
+  if (!LoadSceneFile(world_, path, *active_)) {
     LogError("Scene '" + name + "' failed to load; it stays empty");
   }
   activeSceneChanged.Invoke(*active_);

@@ -14,11 +14,11 @@
 
 namespace engine {
 
-class Runtime;
+class World;
 
 class SceneManager {
  public:
-  SceneManager(Runtime& runtime, std::string scenesDirectory);
+  SceneManager(World& world, std::string scenesDirectory);
   ~SceneManager();
 
   Scene& GetActiveScene() { return *active_; }
@@ -37,6 +37,8 @@ class SceneManager {
   Event<Scene&> activeSceneChanged;
   // Raised after a scene's objects have been created and enabled, before any of them starts.
   Event<Scene&> sceneLoaded;
+  // Raised before a scene's objects are destroyed (a load replacing it, or the shutdown).
+  Event<Scene&> sceneUnloading;
 
   // Step 10 of the frame: performs a requested load.
   void PerformPendingLoad();
@@ -50,7 +52,7 @@ class SceneManager {
   void ScanBuildList();
   void UnloadObjectsOf(Scene& scene);
 
-  Runtime& runtime_;
+  World& world_;
   std::string scenesDirectory_;
   std::vector<std::string> buildList_;
   std::unique_ptr<Scene> active_;

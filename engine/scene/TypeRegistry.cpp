@@ -1,5 +1,6 @@
 #include "engine/scene/TypeRegistry.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -126,6 +127,8 @@ std::string ArgumentAs<std::string>(const MethodArgument& argument) {
   if (auto* s = std::get_if<std::string>(&argument.value)) return *s;
   return {};
 }
+
+void LoadAsDataAsset(std::type_index type) { AssetDatabase::ShareLoader(type, typeid(DataAsset)); }
 }  // namespace registry_detail
 
 }  // namespace engine

@@ -21,7 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/DataAsset.h"
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/MethodArgument.h"
 
@@ -111,6 +111,9 @@ template <> bool ArgumentAs<bool>(const MethodArgument& argument);
 template <> int ArgumentAs<int>(const MethodArgument& argument);
 template <> float ArgumentAs<float>(const MethodArgument& argument);
 template <> std::string ArgumentAs<std::string>(const MethodArgument& argument);
+
+// Files of a data-asset type load through the one data-asset loader (the file names its type).
+void LoadAsDataAsset(std::type_index type);
 }  // namespace registry_detail
 
 template <class T>
@@ -191,6 +194,7 @@ TypeBuilder<T> RegisterType(std::string name) {
   }
   if constexpr (std::is_base_of_v<DataAsset, T> && !std::is_abstract_v<T>) {
     info.createDataAsset = [] { return std::shared_ptr<DataAsset>(new T()); };
+    registry_detail::LoadAsDataAsset(typeid(T));
   }
   return TypeBuilder<T>(info);
 }

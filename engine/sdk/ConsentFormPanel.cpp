@@ -1,6 +1,6 @@
 #include "engine/sdk/ConsentFormPanel.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "engine/sdk/LocalConsent.h"
 #include "engine/sdk/SdkPanelKit.h"

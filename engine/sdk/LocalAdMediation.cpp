@@ -1,7 +1,7 @@
 #include "engine/sdk/LocalAdMediation.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

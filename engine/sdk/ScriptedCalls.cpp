@@ -1,6 +1,6 @@
 #include "engine/sdk/ScriptedCalls.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

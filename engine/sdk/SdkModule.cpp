@@ -3,8 +3,8 @@
 #include <cassert>
 #include <filesystem>
 
-#include "engine/core/ModuleRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/ModuleRegistry.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Module.h"
+#include "engine/runtime/Module.h"
 #include "engine/sdk/ConsentFormPanel.h"
 #include "engine/sdk/LocalAdMediation.h"
 #include "engine/sdk/LocalAnalytics.h"

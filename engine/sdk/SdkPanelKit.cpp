@@ -1,6 +1,6 @@
 #include "engine/sdk/SdkPanelKit.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tween/PathCurve.h"
 #include "engine/tween/ShakeCurve.h"
 #include "engine/tween/Tween.h"

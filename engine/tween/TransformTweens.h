@@ -5,7 +5,7 @@
 // Durations are seconds; angles degrees.
 #include <vector>
 
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Module.h"
+#include "engine/runtime/Module.h"
 #include "engine/time/TimeState.h"
 #include "engine/tween/TweenNode.h"
 

@@ -12,7 +12,7 @@
 #include <limits>
 
 #include "engine/core/Ref.h"
-#include "engine/tween/Ease.h"
+#include "engine/core/Ease.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 //
 // Order among canvases: higher sortingOrder is drawn later and hit first. A canvas inside
 // another canvas's tree is part of that root canvas (same order, hierarchy drawing order).
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 

@@ -5,7 +5,7 @@
 // through to what lies behind). Nested groups combine (alphas multiply, either flag off wins)
 // up to a group with ignoreParentGroups, which stops the groups above it from counting.
 // A disabled group, or one on an inactive object, has no effect.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace engine {
 

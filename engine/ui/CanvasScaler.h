@@ -4,7 +4,7 @@
 // screen, matching its width (matchWidthOrHeight 0), its height (1) or a blend in between on
 // a logarithmic scale; with ConstantPixelSize a unit is `scaleFactor` pixels. Only the
 // scaler on a root canvas counts.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Math.h"
 
 namespace engine {

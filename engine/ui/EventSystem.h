@@ -18,8 +18,8 @@
 // the frame and the world's collider pointer hooks skip that press.
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Module.h"
+#include "engine/scene/GameObject.h"
+#include "engine/runtime/Module.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 

@@ -11,7 +11,7 @@
 // lets it run, but one that is destroyed before its turn is skipped.
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/PointerEventData.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Canvas.h"

@@ -9,7 +9,7 @@
 // the texture as it is).
 #include <memory>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/UiMesh.h"

@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 

@@ -6,7 +6,7 @@
 // their anchors, size and anchored position set; the grid's own size is left alone.
 // The event system lays grids out every frame (before the pointer events and after
 // LateUpdate); ApplyLayout does it at once.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/ui/TextAnchor.h"
 

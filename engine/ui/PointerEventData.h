@@ -5,7 +5,7 @@
 // itself (ExecuteEvents.h), for example to end a drag by hand.
 //
 // Positions are pixels of the logical screen, origin bottom-left, y up.
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/RaycastResult.h"
 

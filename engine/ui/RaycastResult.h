@@ -1,7 +1,7 @@
 #pragma once
 // RaycastResult: one graphic under a screen point, as EventSystem::RaycastAll gives it. The
 // references read empty once their objects are destroyed.
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Math.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 // box around the mask's rectangle (exact for masks that are not rotated).
 #include <optional>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Math.h"
 
 namespace engine {

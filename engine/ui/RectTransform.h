@@ -18,9 +18,9 @@
 #include <array>
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 //
 // The drag handlers are virtual so a derived view can hand drags elsewhere (a nested list);
 // they ignore every button but the primary one.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventInterfaces.h"

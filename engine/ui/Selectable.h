@@ -5,7 +5,7 @@
 // held, selected after a press, disabled while not interactable. The tint follows the state at
 // once (no fade) and is brought up to date every frame by the event system; a disabled
 // component leaves its graphic untinted.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventInterfaces.h"

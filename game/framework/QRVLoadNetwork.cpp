@@ -1,9 +1,9 @@
 #include "game/framework/QRVLoadNetwork.h"
 
 #include "engine/audio/WavDecoder.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/UrlForLog.h"
 #include "engine/scene/Objects.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/time/Routine.h"
 

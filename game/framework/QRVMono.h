@@ -7,7 +7,7 @@
 // it. Subclasses that override OnDestroy call QRVMono::OnDestroy from theirs.
 #include <functional>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/time/Routine.h"
 

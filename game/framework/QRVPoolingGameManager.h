@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Math.h"
 #include "game/framework/QRVMono.h"
 #include "game/framework/QRVPoolingGameItem.h"

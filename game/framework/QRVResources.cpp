@@ -1,6 +1,6 @@
 #include "game/framework/QRVResources.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Prefab.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 // T derives from QRVSingletonMB<T>. Each new T registers itself in Awake (the last one made
 // wins; there is no duplicate check and nothing survives a scene change by itself). A subclass
 // that overrides Awake calls QRVSingletonMB<T>::Awake from it.
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 
 namespace game {

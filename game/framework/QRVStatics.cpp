@@ -1,6 +1,6 @@
 #include "game/framework/QRVStatics.h"
 
-#include "engine/core/ModuleRegistry.h"
+#include "engine/runtime/ModuleRegistry.h"
 
 namespace game {
 

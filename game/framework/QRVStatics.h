@@ -7,8 +7,8 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "engine/core/Module.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Module.h"
+#include "engine/runtime/Runtime.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/framework/QRVTextLocalization.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/framework/QRVLocalizationSystem.h"

@@ -3,7 +3,7 @@
 // inside its parent's rectangle: scale = min(parent width / own width, parent height / own
 // height). The own size is measured once, before this scaling. An element of zero width or
 // height cannot be fitted and is logged; so is one without a rectangle parent.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 

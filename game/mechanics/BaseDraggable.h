@@ -17,10 +17,10 @@
 // from the items by taking the ray casts itself.
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
-#include "engine/tween/Ease.h"
+#include "engine/scene/Transform.h"
+#include "engine/core/Ease.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

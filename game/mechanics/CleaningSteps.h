@@ -9,8 +9,8 @@
 // but never finishes, so the level stays on it.
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/SceneEvent.h"
 

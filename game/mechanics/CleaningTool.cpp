@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"

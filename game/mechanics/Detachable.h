@@ -8,7 +8,7 @@
 // ends under its original parent.
 //
 // The fly-away goes to the target's world position (so any layout of "Top Layer" works).
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventInterfaces.h"

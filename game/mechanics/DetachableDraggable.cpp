@@ -1,6 +1,6 @@
 #include "game/mechanics/DetachableDraggable.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/shell/GameStateChecker.h"

@@ -15,7 +15,7 @@
 // timeStop), while no finger is down, or while `canDraggable` is off; then a gesture under way
 // keeps its `isDragging`, and the next Began starts it afresh. A carried puzzle piece turns
 // `canDraggable` off, so one finger never moves a piece and the picture at once.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 

@@ -1,6 +1,6 @@
 #include "game/mechanics/DragAndInteract_LockXYZ.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/mechanics/DragAndInteract.h"
 

@@ -15,7 +15,7 @@
 //
 // A hook a subclass does not implement must keep its flag off in the scene; if the flag is on
 // anyway the call logs an error naming the object and switches that flag off.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/physics/ColliderPointerHandler.h"
 #include "engine/physics/LayerMask.h"

@@ -1,7 +1,7 @@
 #include "game/mechanics/HintAnimator.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"

@@ -8,8 +8,8 @@
 // element is killed, which leaves it at the offset and scale it had reached) and restarts the
 // clock; a release restarts the clock. The clock is the game's, so it stands still at a time
 // scale of 0.
-#include "engine/core/Behaviour.h"
-#include "engine/core/Component.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/EventInterfaces.h"

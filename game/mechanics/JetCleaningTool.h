@@ -2,7 +2,7 @@
 // JetCleaningTool: a cleaning tool with a jet (running water, a spray) that shows while the tool
 // is pressed: from the press to the release, or to the end of a drag that level code ends by
 // hand. Each level names the jet's field after what it is ("water", "spray").
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/mechanics/CleaningTool.h"
 

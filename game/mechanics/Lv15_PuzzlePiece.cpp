@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/FrontMostSprite.h"
 #include "engine/render/MeshRenderer.h"

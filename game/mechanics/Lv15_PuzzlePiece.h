@@ -26,7 +26,7 @@
 // pick while paused, a carried piece holds still, and a release during the pause cancels the
 // carry: no drop and no snap; the piece goes back to where it was picked up and floats again.
 // A piece without a slot logs once and never snaps.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/ColliderPointerHandler.h"

@@ -15,7 +15,7 @@
 // stranded, the level follows its rule instead. "Paused" is GameStateChecker's isPause; without a
 // checker nothing pauses.
 #include "engine/core/Math.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/mechanics/RunCounter.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 
 namespace game {

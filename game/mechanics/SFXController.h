@@ -4,7 +4,7 @@
 // The first controller of a scene stays registered; a second one removes its own object at
 // creation. It lives and dies with its scene.
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
 

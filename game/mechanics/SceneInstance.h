@@ -4,9 +4,9 @@
 // a scene holds a second copy, the classes settle it one of two ways, as each one's design says.
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 
 namespace game {

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/TypeRegistry.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace game {
 

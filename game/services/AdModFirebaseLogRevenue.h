@@ -6,7 +6,7 @@
 // loading scene puts it on a long-lived object, so it reports for the whole run.
 #include <optional>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/sdk/AdMediationSdk.h"
 

@@ -1,7 +1,7 @@
 #include "game/services/AdsErrorPopup.h"
 
 #include "engine/audio/AudioModule.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/services/LongLivedInstance.h"
 

@@ -3,8 +3,8 @@
 // (time scale 0) and all audio; OK closes it and puts back the time scale and audio pause that
 // were in force when it opened (so a popup over a stopped screen leaves it stopped).
 // Long-lived: it stands in the loading scene.
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 
 namespace game {

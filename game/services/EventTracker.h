@@ -5,7 +5,7 @@
 // events are dropped, not queued.
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace game {
 

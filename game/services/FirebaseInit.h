@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/sdk/AnalyticsSdk.h"
 #include "engine/sdk/SdkTask.h"

@@ -8,9 +8,9 @@
 // The event waits one frame so that every component of the scene has started, and so
 // subscribed, whatever the order in which the scene created them; a handler added after the
 // event was raised is never called.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Event.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 

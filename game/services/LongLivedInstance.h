@@ -4,8 +4,8 @@
 // second copy is created (the loading scene made again), the classes settle it one of three
 // ways, as each one's design says: the newcomer removes its own object, or only its own
 // component, or it takes over and removes the earlier component.
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 
 namespace game {

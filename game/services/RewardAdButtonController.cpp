@@ -1,6 +1,6 @@
 #include "game/services/RewardAdButtonController.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/SdkModule.h"
 

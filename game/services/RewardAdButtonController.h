@@ -2,7 +2,7 @@
 // RewardAdButtonController: on a button's own object, shows the object exactly while a rewarded
 // video is ready, checking at its start, 1 s later and then every 2 s. The check goes on while
 // the object is hidden, so the button comes back when a video becomes available.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 // A tagged button that was inactive at the start is not managed.
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/ui/Button.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/sdk/ConsentSdk.h"
 
 namespace game {

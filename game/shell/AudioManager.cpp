@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/audio/Handheld.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/services/LongLivedInstance.h"

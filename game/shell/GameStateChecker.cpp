@@ -4,7 +4,7 @@
 
 #include "engine/audio/Handheld.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"

@@ -6,7 +6,7 @@
 // loop starts then, with no delay. With `offAfterClick` the first touch (or press of the primary
 // button) stops it for good, as the moving guides do; off by default, so it keeps pressing while
 // the player plays. Seconds of game time: a time scale of 0 holds it.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/ParticleSystem.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/scene/TypeRegistry.h"

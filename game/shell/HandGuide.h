@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/SpriteRenderer.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 #include "engine/core/Vector3.h"
 #include "game/shell/FadingHandGuide.h"
 

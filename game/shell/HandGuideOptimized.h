@@ -6,7 +6,7 @@
 // when the loop is set up; A's when the hand jumps back. Seconds of game time throughout.
 
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 #include "game/shell/FadingHandGuide.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 // level state keeper each time. Without a catalogue, or with an empty one, the image is hidden.
 #include <memory>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Event.h"
 #include "game/shell/LevelDatabase.h"
 

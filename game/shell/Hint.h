@@ -11,8 +11,8 @@
 // It stands on the long-lived heads-up display; its buttons are bound when it starts.
 #include <memory>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 #include "game/shell/LevelDatabase.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/shell/LevelButtonShared.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"

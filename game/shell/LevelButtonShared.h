@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Image.h"

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransformUtility.h"

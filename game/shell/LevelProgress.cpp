@@ -1,6 +1,6 @@
 #include "game/shell/LevelProgress.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/shell/StarManager.h"
 
 namespace game {

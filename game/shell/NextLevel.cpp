@@ -1,7 +1,7 @@
 #include "game/shell/NextLevel.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/shell/GameStateChecker.h"
 #include "game/shell/LevelProgress.h"
 #include "game/shell/SceneTransition.h"

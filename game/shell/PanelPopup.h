@@ -6,7 +6,7 @@
 // scale 0 to 1 in 0.5 s (OutBack), restarted from 0 when it was running. HidePanel: a pop-out to
 // scale 0 in 0.3 s (InBack), then the panel is deactivated; the time scale and isPause are left
 // as they are, so a close button that resumes the game calls ResumeTime as well.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace game {
 

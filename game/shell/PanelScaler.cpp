@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace game {

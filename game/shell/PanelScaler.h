@@ -5,8 +5,8 @@
 // step a frame; it stands still while the time scale is 0, so a panel shown then stays at
 // hiddenScale until time runs again. A new Show or Hide stops the change under way and starts
 // over from its own start scale.
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/time/Routine.h"

@@ -1,6 +1,6 @@
 #include "game/shell/ScrollLimiter.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 

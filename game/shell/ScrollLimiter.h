@@ -4,7 +4,7 @@
 // has moved: it runs in LateUpdate and must come after its ScrollRect (later on the same object
 // or on a later object), so the list is never drawn out of bounds. The optional
 // "to the top" button shows exactly while the list is scrolled more than 500 units down.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

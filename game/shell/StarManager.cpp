@@ -1,6 +1,6 @@
 #include "game/shell/StarManager.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace game {
 

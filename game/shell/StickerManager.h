@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 

@@ -3,8 +3,8 @@
 // buttons trade places and levels: `lv2` takes `lv1`'s place in the layout and opens "Lv1"
 // under the label "1", `lv1` opens "Lv2" under "2". It acts when it is created, before the
 // buttons' start steps, so their status and shake use the exchanged names.
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 

@@ -5,10 +5,10 @@
 // `targetScale`, the own Image's alpha to `targetAlpha` (skipped without an Image), and the
 // rotation to the Euler angles `rotationAngle` (degrees, turns beyond 360 kept). The three run
 // at once.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "engine/tween/Ease.h"
+#include "engine/core/Ease.h"
 #include "engine/ui/Image.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "tests/support/Journal.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/render/Sprite.h"
 
 namespace game {

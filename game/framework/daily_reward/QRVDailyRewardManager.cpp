@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/framework/QRVClock.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/framework/daily_reward/QRVDailyItem.h"
 #include "game/framework/daily_reward/QRVDailyRewardDataSystem.h"

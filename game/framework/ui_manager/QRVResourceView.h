@@ -4,7 +4,7 @@
 // neither copied nor shown; a path that names no template leaves `view` empty.
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/framework/ui_manager/QRVView.h"
 
 namespace QRVUIManager {

@@ -1,6 +1,6 @@
 #include "game/framework/ui_manager/QRVView.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace QRVUIManager {

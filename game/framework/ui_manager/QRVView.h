@@ -2,7 +2,7 @@
 // QRVUIManager::QRVView: a whole-screen view placed in a scene in advance, switched by
 // QRVViewManagement. Showing activates its object, hiding deactivates it; views are never
 // destroyed by the manager. Initialization runs once, at the first switch that touches the view.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace QRVUIManager {
 

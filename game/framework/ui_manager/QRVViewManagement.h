@@ -6,7 +6,7 @@
 // The operations are static and act on that one manager (logged and ignored when there is none).
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/framework/ui_manager/QRVView.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Transform.h"
 #include "game/framework/ui_manager_v2/QRVView.h"
 #include "game/framework/ui_manager_v2/QRVViewInfoSystem.h"
 

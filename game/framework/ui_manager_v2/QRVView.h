@@ -18,7 +18,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/framework/QRVMono.h"

@@ -4,7 +4,7 @@
 // always finds the tube.
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace game {
 

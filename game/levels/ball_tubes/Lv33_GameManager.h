@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/levels/ball_tubes/Ball.h"
 #include "game/levels/ball_tubes/Tube.h"

@@ -4,9 +4,9 @@
 // least four) and `mouthPosition` the point above the tube where a lifted ball hovers.
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 #include "game/levels/ball_tubes/Ball.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 // the manager's dirt list is empty (from the manager's frame after the last spot went), the next
 // drag frame cheers once and plays `effectDone`.
 // Hooks: down, move, up.
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/mechanics/DragAndInteract.h"

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/render/VideoPlayer.h"
+#include "engine/ui/VideoPlayer.h"
 #include "engine/ui/RawImage.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/levels/doll_grooming/ToolReach.h"
 
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 #include "engine/physics/Physics2D.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 // Hooks: move, up.
 #include <memory>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"

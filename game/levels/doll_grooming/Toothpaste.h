@@ -9,7 +9,7 @@
 // Hooks: move, up. The animator is the first one on the tube's object or its parents, taken on
 // creation; its controller has the states "Tooth_Run", "Tooth_Apply" and "Tooth_Idle".
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/mechanics/DragAndInteract.h"
 

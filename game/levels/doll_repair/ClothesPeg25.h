@@ -3,7 +3,7 @@
 // slides and turns onto its target's contactPoint (a child of the target: its local position and
 // rotation, the short way round) over snapDuration.
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 #include "game/mechanics/SnapToTargetDraggable.h"
 
 namespace game {

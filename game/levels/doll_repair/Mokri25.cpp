@@ -1,7 +1,7 @@
 #include "game/levels/doll_repair/Mokri25.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"

@@ -14,8 +14,8 @@
 // without tools is logged and goes on without them.
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/SceneEvent.h"

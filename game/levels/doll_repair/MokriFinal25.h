@@ -10,7 +10,7 @@
 // component at creation and leaves the first in place.
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/SceneEvent.h"
 #include "game/levels/doll_repair/ClothesPeg25.h"

@@ -1,6 +1,6 @@
 #include "game/levels/doll_repair/SewingNeedle25.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
 

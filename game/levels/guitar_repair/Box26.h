@@ -5,8 +5,8 @@
 // complete" and hands out nothing. The box needs one tap per string plus one.
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 

@@ -1,7 +1,7 @@
 #include "game/levels/guitar_repair/GuitarFinal26.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/mechanics/NamedSound.h"
 #include "game/mechanics/SceneInstance.h"

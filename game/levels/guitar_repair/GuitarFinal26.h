@@ -14,7 +14,7 @@
 // set it). One gate per scene: a second one removes its own component at creation.
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/SceneEvent.h"
 #include "game/levels/guitar_repair/Guitar26.h"

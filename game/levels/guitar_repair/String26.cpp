@@ -1,6 +1,6 @@
 #include "game/levels/guitar_repair/String26.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"

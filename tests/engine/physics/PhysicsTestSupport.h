@@ -3,7 +3,7 @@
 // behaviour that writes every physics hook into the test journal as "Self.Hook(Other)".
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Objects.h"
 #include "tests/support/TestRuntime.h"

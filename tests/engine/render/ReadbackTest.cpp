@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTexture.h"
 #include "tests/support/TestRuntime.h"

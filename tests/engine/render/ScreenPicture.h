@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "BuildPaths.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/RenderModule.h"
 
 namespace engine::testing {

@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 
 #include "BuildPaths.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/ScreenPicture.h"
 

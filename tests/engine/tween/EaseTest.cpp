@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/tween/Ease.h"
+#include "engine/core/Ease.h"
 
 namespace engine::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Objects.h"

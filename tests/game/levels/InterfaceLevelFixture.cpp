@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Objects.h"
 #include "engine/sdk/SdkModule.h"

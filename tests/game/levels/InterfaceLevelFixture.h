@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/shell/GameStateChecker.h"
 #include "tests/support/TestRuntime.h"

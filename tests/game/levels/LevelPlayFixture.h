@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Vector3.h"
 #include "game/shell/GameStateChecker.h"
 #include "tests/support/TestRuntime.h"

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/Camera.h"
 #include "game/mechanics/CleaningTool.h"
 #include "tests/game/mechanics/MechanicsTestSupport.h"

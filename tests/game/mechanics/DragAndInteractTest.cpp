@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/mechanics/DragAndInteract.h"
 #include "tests/game/mechanics/DragAndInteractFixture.h"
 #include "tests/support/Journal.h"

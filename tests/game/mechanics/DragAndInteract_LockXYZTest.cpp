@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/mechanics/DragAndInteract_LockXYZ.h"
 #include "tests/game/mechanics/DragAndInteractFixture.h"
 #include "tests/support/Journal.h"

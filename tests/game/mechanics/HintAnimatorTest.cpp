@@ -2,7 +2,7 @@
 // press, and what it does to a stuck item and to a press pop.
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/mechanics/HintAnimator.h"
 #include "game/mechanics/SnapToTargetDraggable.h"
 #include "tests/game/mechanics/MechanicsTestSupport.h"

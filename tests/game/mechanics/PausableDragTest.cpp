@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/shell/GameStateChecker.h"
 #include "tests/game/mechanics/DragAndInteractFixture.h"
 #include "tests/support/TestRuntime.h"

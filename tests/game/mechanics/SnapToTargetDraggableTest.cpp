@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/mechanics/SnapToTargetDraggable.h"
 #include "tests/game/mechanics/MechanicsTestSupport.h"
 

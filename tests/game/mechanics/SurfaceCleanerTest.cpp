@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/Objects.h"
 #include "game/mechanics/SurfaceCleaner.h"

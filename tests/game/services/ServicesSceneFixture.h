@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "engine/sdk/AdditionalConsent.h"
 #include "engine/ui/Button.h"

@@ -10,7 +10,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioFormat.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "tests/game/shell/ShellSceneFixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/shell/GameStateChecker.h"
 #include "game/shell/LevelButtonManager.h"
 #include "game/shell/LevelManager.h"

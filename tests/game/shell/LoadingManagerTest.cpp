@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/sdk/SdkModule.h"
 #include "game/services/FirebaseInit.h"

@@ -2,7 +2,7 @@
 // pulse of UI_DoTweenEffects.
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Image.h"
 #include "game/shell/PanelScaler.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Image.h"

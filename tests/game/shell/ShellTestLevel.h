@@ -3,7 +3,7 @@
 // Like a level's manager it writes the keeper's flags while it is created (the scene-load reset
 // must overwrite them), records what it finds when it starts, and calls GameWin by name after
 // `winAfterSeconds` of game time, as most levels schedule their win.
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace game::testing {
 

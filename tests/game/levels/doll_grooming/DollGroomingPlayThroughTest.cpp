@@ -6,7 +6,7 @@
 
 #include "BuildPaths.h"
 #include "engine/input/InputScript.h"
-#include "engine/render/VideoPlayer.h"
+#include "engine/ui/VideoPlayer.h"
 #include "engine/ui/RawImage.h"
 #include "game/levels/doll_grooming/Lv5_GameStateManager.h"
 #include "game/shell/StickerManager.h"

@@ -2,7 +2,7 @@
 // peg list, pegs that are all needed, one gate per scene, and a win without a keeper.
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "game/levels/doll_repair/MokriFinal25.h"
 #include "tests/game/mechanics/MechanicsTestSupport.h"

@@ -3,7 +3,7 @@
 // keeper.
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "game/levels/guitar_repair/GuitarFinal26.h"
 #include "game/levels/guitar_repair/String26.h"

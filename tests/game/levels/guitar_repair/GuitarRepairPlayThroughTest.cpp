@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "game/levels/guitar_repair/Box26.h"
 #include "game/levels/guitar_repair/GuitarFinal26.h"

@@ -1,11 +1,10 @@
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include <algorithm>
 #include <cassert>
 #include <filesystem>
 
 #include "BuildPaths.h"
-#include "engine/core/GameObject.h"
 
 namespace engine {
 
@@ -29,10 +28,6 @@ Logger& MakeCurrent(Logger& log, bool echo) {
 
 std::string DefaultAssetsDirectory() { return TINYTASKS_SOURCE_DIR "/assets"; }
 
-Object* ResolveHandle(ObjectHandle handle) {
-  return currentRuntime ? currentRuntime->objects.Resolve(handle) : nullptr;
-}
-
 Runtime::Runtime(RuntimeConfig config)
     : config_(std::move(config)),
       previous_(std::exchange(currentRuntime, this)),
@@ -41,11 +36,12 @@ Runtime::Runtime(RuntimeConfig config)
       input(config_.screenWidth, config_.screenHeight),
       prefs(PrefsPathIn(config_.dataDirectory, config_.prefsOnDisk)),
       assets(config_.assetsDirectory),
-      scheduler(time),
-      lifecycle(scheduler),
-      scenes(*this, config_.assetsDirectory + "/scenes") {
+      world(time, assets, layers, config_.assetsDirectory + "/scenes") {
   layers.LoadFrom(config_.assetsDirectory + "/config/layers.json");
   modules = CreateRegisteredModules(*this);
+  scenes.sceneUnloading.Add([this](Scene& scene) {
+    for (auto& module : modules) module->SceneUnloading(scene);
+  });
 }
 
 Runtime::~Runtime() {
@@ -82,7 +78,7 @@ void Runtime::Step(float unscaledDeltaSeconds) {
   for (auto& module : modules) module->LateAdvance();
   DeliverMainLoopCallbacks();                                     // 8
   for (auto& module : modules) module->Render();                  // 9
-  RunDueDestroys();                                               // 10
+  world.RunDueDestroys();                                         // 10
   lifecycle.Compact();
   scenes.PerformPendingLoad();
 }
@@ -119,23 +115,6 @@ void Runtime::DeliverMainLoopCallbacks() {
     return true;
   });
   for (auto& posted : due) posted.callback();
-}
-
-void Runtime::RunDueDestroys() {
-  std::vector<Ref<Object>> due;
-  std::erase_if(pendingDestroys_, [&](const PendingDestroy& pending) {
-    if (pending.due > time.time + 1e-6) return false;
-    due.push_back(pending.target);
-    return true;
-  });
-  for (const Ref<Object>& target : due) {
-    Object* object = target.Get();
-    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
-      lifecycle.DestroyTree(*gameObject);
-    } else if (auto* component = dynamic_cast<Component*>(object)) {
-      lifecycle.DestroyComponent(*component);
-    }
-  }
 }
 
 void Runtime::SetApplicationFocus(bool hasFocus) { lifecycle.BroadcastApplicationFocus(hasFocus); }

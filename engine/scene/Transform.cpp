@@ -1,10 +1,10 @@
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/World.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -175,7 +175,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   OnParentChanged(worldPositionStays);
   NotifyChanged();
-  if (!gameObject().IsDestroyPending()) Runtime::Current().lifecycle.RefreshActivation(gameObject());
+  if (!gameObject().IsDestroyPending()) World::Current().lifecycle.RefreshActivation(gameObject());
 }
 
 Transform& Transform::root() {

@@ -1,8 +1,8 @@
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/World.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ namespace engine {
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  Runtime::Current().lifecycle.RefreshEnabled(*this);
+  World::Current().lifecycle.RefreshEnabled(*this);
 }
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
@@ -21,14 +21,14 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
              "' is inactive!");
     return {};
   }
-  return Runtime::Current().scheduler.Start(*this, std::move(routine));
+  return World::Current().scheduler.Start(*this, std::move(routine));
 }
 
-void Behaviour::StopCoroutine(Coroutine coroutine) { Runtime::Current().scheduler.Stop(coroutine); }
-void Behaviour::StopAllCoroutines() { Runtime::Current().scheduler.StopAll(*this); }
+void Behaviour::StopCoroutine(Coroutine coroutine) { World::Current().scheduler.Stop(coroutine); }
+void Behaviour::StopAllCoroutines() { World::Current().scheduler.StopAll(*this); }
 
 void Behaviour::Invoke(std::string_view methodName, float delaySeconds) {
-  Runtime::Current().scheduler.Invoke(*this, methodName, delaySeconds, 0.0f);
+  World::Current().scheduler.Invoke(*this, methodName, delaySeconds, 0.0f);
 }
 
 void Behaviour::InvokeRepeating(std::string_view methodName, float delaySeconds, float repeatSeconds) {
@@ -36,16 +36,16 @@ void Behaviour::InvokeRepeating(std::string_view methodName, float delaySeconds,
     LogError("InvokeRepeating of " + std::string(methodName) +
              ": the repeat rate must be above 0; it is called once");
   }
-  Runtime::Current().scheduler.Invoke(*this, methodName, delaySeconds, repeatSeconds);
+  World::Current().scheduler.Invoke(*this, methodName, delaySeconds, repeatSeconds);
 }
 
-void Behaviour::CancelInvoke() { Runtime::Current().scheduler.CancelInvoke(*this, ""); }
+void Behaviour::CancelInvoke() { World::Current().scheduler.CancelInvoke(*this, ""); }
 void Behaviour::CancelInvoke(std::string_view methodName) {
-  Runtime::Current().scheduler.CancelInvoke(*this, methodName);
+  World::Current().scheduler.CancelInvoke(*this, methodName);
 }
-bool Behaviour::IsInvoking() const { return Runtime::Current().scheduler.IsInvoking(*this, ""); }
+bool Behaviour::IsInvoking() const { return World::Current().scheduler.IsInvoking(*this, ""); }
 bool Behaviour::IsInvoking(std::string_view methodName) const {
-  return Runtime::Current().scheduler.IsInvoking(*this, methodName);
+  return World::Current().scheduler.IsInvoking(*this, methodName);
 }
 
 namespace {

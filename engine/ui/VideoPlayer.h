@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/render/EffectsModule.h"
 #include "engine/render/RenderTexture.h"

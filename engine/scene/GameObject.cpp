@@ -1,15 +1,15 @@
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/World.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
 GameObject* GameObject::CreateDetached(std::string name, const TypeInfo& transformType) {
-  Runtime& runtime = Runtime::Current();
-  auto* object = runtime.objects.Adopt(std::unique_ptr<GameObject>(new GameObject()));
+  World& world = World::Current();
+  auto* object = world.objects.Adopt(std::unique_ptr<GameObject>(new GameObject()));
   object->name_ = std::move(name);
   std::unique_ptr<Component> transform = transformType.createComponent
                                              ? transformType.createComponent()
@@ -24,9 +24,9 @@ GameObject* GameObject::CreateDetached(std::string name, const TypeInfo& transfo
 }
 
 GameObject* GameObject::Create(std::string name) {
-  Runtime& runtime = Runtime::Current();
+  World& world = World::Current();
   GameObject* object = CreateDetached(std::move(name), *TypeRegistry::Global().Find<Transform>());
-  object->PlaceInScene(runtime.scenes.GetActiveScene());
+  object->PlaceInScene(world.scenes.GetActiveScene());
   return object;
 }
 
@@ -39,15 +39,15 @@ void GameObject::PlaceInScene(Scene& scene) {
     const_cast<GameObject&>(object).scene_ = &scene;
     return true;
   });
-  Runtime::Current().lifecycle.RefreshActivation(*this);
+  World::Current().lifecycle.RefreshActivation(*this);
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
-  Runtime& runtime = Runtime::Current();
-  Component* added = runtime.objects.Adopt(std::move(component));
+  World& world = World::Current();
+  Component* added = world.objects.Adopt(std::move(component));
   added->gameObject_ = this;
   components_.push_back(added);
-  if (transform_) runtime.lifecycle.ComponentAdded(*added);  // not for the transform itself
+  if (transform_) world.lifecycle.ComponentAdded(*added);  // not for the transform itself
   return added;
 }
 
@@ -70,7 +70,7 @@ void GameObject::SetLayer(int layer) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  Runtime::Current().lifecycle.RefreshActivation(*this);
+  World::Current().lifecycle.RefreshActivation(*this);
 }
 
 bool GameObject::SendMessage(std::string_view methodName, const MethodArgument& argument, bool quiet) {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Module.h"
+#include "engine/runtime/Module.h"
 
 namespace engine {
 

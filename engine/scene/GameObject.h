@@ -7,9 +7,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Component.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 

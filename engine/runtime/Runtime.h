@@ -1,6 +1,6 @@
 #pragma once
-// Runtime: one run of the engine. It owns the log, the object table, time, the scheduler,
-// input, prefs, assets, scenes and the modules, and steps the frame. Tests make one per test;
+// Runtime: one run of the engine. It owns the log, time, input, prefs, assets, the modules and
+// the World (objects, scheduler, lifecycle and scenes), and steps the frame. Tests make one per test;
 // the program makes one. While it exists it is the current Runtime, which the free functions
 // below (Time(), Input(), Prefs() ...) and Ref<T> use.
 #include <functional>
@@ -13,16 +13,13 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/InstanceRegistry.h"
 #include "engine/core/LayerNames.h"
-#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
-#include "engine/core/Module.h"
-#include "engine/core/ModuleRegistry.h"
-#include "engine/core/ObjectTable.h"
+#include "engine/runtime/Module.h"
+#include "engine/runtime/ModuleRegistry.h"
 #include "engine/core/RandomSource.h"
 #include "engine/input/InputState.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 #include "engine/storage/PrefsStore.h"
-#include "engine/time/Scheduler.h"
 #include "engine/time/TimeState.h"
 
 namespace engine {
@@ -108,27 +105,22 @@ class Runtime {
   AssetDatabase assets;
   InstanceRegistry instances;
   std::vector<std::unique_ptr<Module>> modules;
-  ObjectTable objects;
-  Scheduler scheduler;
-  Lifecycle lifecycle;
-  SceneManager scenes;
+  World world;
+  // The World's parts, as the game's code and the modules reach them.
+  ObjectTable& objects = world.objects;
+  Scheduler& scheduler = world.scheduler;
+  Lifecycle& lifecycle = world.lifecycle;
+  SceneManager& scenes = world.scenes;
 
  private:
-  friend void Destroy(Object* object, float delaySeconds);
   void RunFixedSteps();
   void DeliverMainLoopCallbacks();
-  void RunDueDestroys();
 
   struct Posted {
     int frame;
     std::function<void()> callback;
   };
   std::vector<Posted> posted_;
-  struct PendingDestroy {
-    Ref<Object> target;
-    double due;
-  };
-  std::vector<PendingDestroy> pendingDestroys_;
   double fixedAccumulator_ = 0.0;
   bool quitRequested_ = false;
 };

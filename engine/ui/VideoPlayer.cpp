@@ -1,9 +1,9 @@
-#include "engine/render/VideoPlayer.h"
+#include "engine/ui/VideoPlayer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RawImage.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/VideoPlayer.h"
+#include "engine/ui/VideoPlayer.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/RawImage.h"
 #include "tests/support/TestRuntime.h"

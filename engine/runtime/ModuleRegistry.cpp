@@ -1,4 +1,4 @@
-#include "engine/core/ModuleRegistry.h"
+#include "engine/runtime/ModuleRegistry.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "engine/core/Lifecycle.h"
+#include "engine/scene/Lifecycle.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Scheduler.h"
+#include "engine/scene/Scheduler.h"
 
 namespace engine {
 
@@ -143,7 +143,7 @@ std::vector<GameObject*> TreeOf(GameObject& root) {
 }  // namespace
 
 void Lifecycle::MarkTreeDestroyPending(GameObject& root) {
-  ObjectTable& table = Runtime::Current().objects;
+  ObjectTable& table = World::Current().objects;
   for (GameObject* object : TreeOf(root)) {
     table.MarkDestroyPending(*object);
     for (Component* component : object->components_) table.MarkDestroyPending(*component);
@@ -165,7 +165,7 @@ void Lifecycle::DestroyTree(GameObject& root) {
 }
 
 void Lifecycle::EraseTree(GameObject& object) {
-  ObjectTable& table = Runtime::Current().objects;
+  ObjectTable& table = World::Current().objects;
   const std::vector<Transform*> children = object.transform_->children_;
   for (Transform* child : children) EraseTree(child->gameObject());
   object.transform_->children_.clear();
@@ -185,10 +185,10 @@ void Lifecycle::DestroyComponent(Component& component) {
              "': destroy the GameObject instead");
     return;
   }
-  Runtime::Current().objects.MarkDestroyPending(component);
+  World::Current().objects.MarkDestroyPending(component);
   if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) CallOnDestroy(*behaviour);
   std::erase(owner.components_, &component);
-  Runtime::Current().objects.Erase(component);
+  World::Current().objects.Erase(component);
 }
 
 void Lifecycle::Compact() {

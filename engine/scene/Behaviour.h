@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
-#include "engine/time/Scheduler.h"
+#include "engine/scene/Scheduler.h"
 
 #include <exception>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "engine/tween/Ease.h"
+#include "engine/core/Ease.h"
 
 #include <array>
 #include <cmath>
@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/core/Mathf.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -54,13 +53,6 @@ constexpr std::array<std::pair<Ease, std::string_view>, 31> kNames{{
     {Ease::InElastic, "InElastic"}, {Ease::OutElastic, "OutElastic"}, {Ease::InOutElastic, "InOutElastic"},
     {Ease::InBounce, "InBounce"}, {Ease::OutBounce, "OutBounce"}, {Ease::InOutBounce, "InOutBounce"},
 }};
-
-[[maybe_unused]] const bool easeNamesRegistered = [] {
-  std::vector<std::pair<std::string, Ease>> names;
-  for (const auto& [ease, name] : kNames) names.emplace_back(std::string(name), ease);
-  RegisterEnum<Ease>(std::move(names));
-  return true;
-}();
 }  // namespace
 
 float EaseValue(Ease ease, float t) {
