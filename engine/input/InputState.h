@@ -14,6 +14,9 @@
 // The pointer ("mouse") is the primary contact: the one that began while no other contact was
 // held (the lowest finger id if several began in the same frame). It stays the pointer until it
 // ends (a cancel counts as its release); contacts that begin while another is held never drive it.
+// It is a view of that touch, not a contact of its own: one press is seen once in the touch list
+// and once as the pointer, in the same frames at the same place, whether it comes from the mouse
+// (finger 0), a finger or a script, and every level reads it so (docs/input-script.md).
 #include <vector>
 
 #include "engine/core/Vector2.h"

@@ -1,13 +1,19 @@
 // The front-most sprite under a point: the rank (sorting layer, order, hierarchy) and the one tie
-// rule, whatever order the point query lists the colliders in.
+// rule, whatever order the point query lists the colliders in, and always the sprite the renderer
+// draws on top.
 #include "engine/physics/FrontMostSprite.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "engine/physics/Physics2D.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Objects.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
@@ -24,6 +30,19 @@ struct Piece {
 };
 
 std::string NameOf(const Collider2D* hit) { return hit ? hit->gameObject().name() : "none"; }
+
+// Piece i is tinted with a red of i / 16, so a drawn quad tells which piece drew it.
+Color ColourOf(size_t index) { return Color(static_cast<float>(index) / 16.0f, 0, 0, 1); }
+
+// The piece whose quad the renderer draws last in the world, after one frame; "none" for none.
+std::string DrawnLast(TestRuntime& run) {
+  run.Step();
+  const DrawList& frame = Rendering().lastFrame();
+  const std::vector<const DrawCommand*> sorted = frame.Sorted(DrawSpace::World);
+  if (sorted.empty()) return "none";
+  const float red = frame.vertices()[static_cast<size_t>(sorted.back()->firstVertex)].color.r;
+  return "P" + std::to_string(static_cast<int>(std::lround(red * 16.0f)));
+}
 
 TEST(FrontMostSpriteTest, TheSpriteDrawnOnTopWinsByLayerThenOrderThenHierarchy) {
   const struct {
@@ -57,6 +76,8 @@ TEST(FrontMostSpriteTest, TheSpriteDrawnOnTopWinsByLayerThenOrderThenHierarchy) 
       AddBox(*object, {2, 2});
       if (piece.order) {
         auto* sprite = object->AddComponent<SpriteRenderer>();
+        sprite->sprite = Assets().Load<Sprite>("sprites/white.svg");
+        sprite->color = ColourOf(i);
         sprite->sortingOrder = *piece.order;
         sprite->SetSortingLayerName(piece.layer);
       }
@@ -67,6 +88,7 @@ TEST(FrontMostSpriteTest, TheSpriteDrawnOnTopWinsByLayerThenOrderThenHierarchy) 
     if (c.lastBecomesFirstSibling) made.back()->transform().SetAsFirstSibling();
     const auto accept = [&](const Collider2D& hit) { return hit.gameObject().name() != c.rejected; };
     EXPECT_EQ(NameOf(FrontMostSpriteAt({0.5f, 0.5f}, Physics2D::kDefaultRaycastLayers, accept)), c.winner);
+    if (c.rejected.empty()) EXPECT_EQ(DrawnLast(run), c.winner) << "the pick is what the renderer draws on top";
   }
 }
 
