@@ -23,7 +23,7 @@ CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
 
 [[maybe_unused]] const bool registered = [] {
   // It polls at the late advance, after animation; the order among services does not matter.
-  RegisterModule(ModuleOrder::Services, [](Runtime&) { return std::make_unique<HttpClient>(); });
+  RegisterModule(ModuleOrder::Net, [](Runtime&) { return std::make_unique<HttpClient>(); });
   return true;
 }();
 }  // namespace

@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-  RegisterModule(ModuleOrder::Animation, [](Runtime& runtime) { return std::make_unique<EffectsModule>(runtime.time); });
+  RegisterModule(ModuleOrder::Effects, [](Runtime& runtime) { return std::make_unique<EffectsModule>(runtime.time); });
   return true;
 }();
 

@@ -1,7 +1,7 @@
 #pragma once
 // EffectsModule: moves the drawables that change with time (particle systems, trail renderers,
 // video players) at frame step 7, in its LateAdvance, after every LateUpdate: so they start from
-// where the game's scripts left their objects this frame. Registered at ModuleOrder::Animation;
+// where the game's scripts left their objects this frame. Registered at ModuleOrder::Effects;
 // reached as Effects().
 //
 // A component joins from its Awake (Add) and is advanced, in the order they joined, in every

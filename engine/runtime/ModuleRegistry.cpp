@@ -1,6 +1,7 @@
 #include "engine/runtime/ModuleRegistry.h"
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,9 @@ std::vector<Registration>& Registrations() {
 }  // namespace
 
 void RegisterModule(ModuleOrder order, ModuleFactory factory) {
+  assert(std::none_of(Registrations().begin(), Registrations().end(),
+                      [order](const Registration& other) { return other.order == order; }) &&
+         "two modules registered with one ModuleOrder");
   Registrations().push_back(Registration{order, std::move(factory)});
 }
 

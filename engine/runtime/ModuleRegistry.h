@@ -16,13 +16,16 @@ enum class ModuleOrder {
   Ui = 200,        // UI pointer events first: a UI hit keeps the press from the world
   Physics = 300,   // physics step and collider pointer hooks
   Tweens = 400,
-  Animation = 500, // animators, skeletons, particles, video
-  Services = 600,  // SDK stand-ins
+  Animation = 500, // animators and skeletons
+  Effects = 550,   // particles, trails and video, after the animators moved their objects
+  Net = 600,       // HTTP transfers
+  Services = 650,  // SDK stand-ins
   Render = 900,
 };
 
 using ModuleFactory = std::function<std::unique_ptr<Module>(Runtime& runtime)>;
 
+// Each order value belongs to one module, so the frame order never depends on the link order.
 void RegisterModule(ModuleOrder order, ModuleFactory factory);
 // Builds every registered module for `runtime`, in order.
 std::vector<std::unique_ptr<Module>> CreateRegisteredModules(Runtime& runtime);

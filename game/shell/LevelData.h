@@ -10,9 +10,9 @@ namespace game {
 
 struct LevelData {
   std::string levelName;                            // the level's scene name; per-level keys use it
-  std::shared_ptr<engine::Sprite> levelThumbnail;   // the picture of its grid button
+  std::shared_ptr<engine::Sprite> levelThumbnail{}; // the picture of its grid button
   bool isUnlock = false;                            // open from the start (the grid opens every level anyway)
-  std::shared_ptr<engine::Sprite> hintSprite;       // its hint picture; null: none
+  std::shared_ptr<engine::Sprite> hintSprite{};     // its hint picture; null: none
 };
 
 }  // namespace game

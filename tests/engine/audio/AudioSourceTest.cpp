@@ -143,7 +143,9 @@ TEST_P(AudioSourcePlayingTest, IsPlayingFollowsTheFrameClock) {
       if (action.frame == frame) action.run(*source);
     }
     for (const auto& [frames, playing] : scenario.playingAfter) {
-      if (frames == frame) EXPECT_EQ(source->isPlaying(), playing) << "after " << frame << " frames";
+      if (frames == frame) {
+        EXPECT_EQ(source->isPlaying(), playing) << "after " << frame << " frames";
+      }
     }
     test.Step(kFrame);
   }

@@ -59,7 +59,9 @@ class PitchFrequencyTest : public ::testing::TestWithParam<PitchCase> {};
 TEST_P(PitchFrequencyTest, NamesTheEqualTemperedPitch) {
   const std::optional<float> found = PitchFrequency(GetParam().pitch);
   ASSERT_EQ(found.has_value(), GetParam().hertz.has_value());
-  if (found) EXPECT_NEAR(*found, *GetParam().hertz, 0.01f);
+  if (found) {
+    EXPECT_NEAR(*found, *GetParam().hertz, 0.01f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pitches, PitchFrequencyTest,

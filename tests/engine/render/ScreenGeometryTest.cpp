@@ -108,7 +108,8 @@ TEST_F(ScreenGeometryTest, FlatViewsKeepTheCommandsTriangles) {
   CameraView orthographic = Perspective(Vector3(0, 5, 0), 90.0f);
   orthographic.orthographic = true;
   CameraView facing = Perspective(Vector3(0, 0, -10), 0.0f);  // a picture square to the camera
-  const DrawVertex upright[4] = {{Vector3(-1, -1, 0)}, {Vector3(1, -1, 0)}, {Vector3(1, 1, 0)}, {Vector3(-1, 1, 0)}};
+  const DrawVertex upright[4] = {{Vector3(-1, -1, 0), Vector2()}, {Vector3(1, -1, 0), Vector2()},
+                                 {Vector3(1, 1, 0), Vector2()}, {Vector3(-1, 1, 0), Vector2()}};
   const int triangles[6] = {0, 1, 2, 0, 2, 3};
   list.AddTriangles(DrawState{}, upright, triangles);
   const DrawCommand picture = list.commands().back();

@@ -96,12 +96,12 @@ TEST_F(LocalRemoteConfigTest, TypedReadsOfText) {
   };
   for (const Case& c : {Case{"4294967357", 4294967357LL, false}, Case{"-12", -12, false}, Case{"2.9", 2, false},
                         Case{"true", 0, true}, Case{"1", 1, true}, Case{"", 0, false}}) {
-    const ConfigValue value{c.text, ConfigValueSource::Remote};
+    const ConfigValue value{c.text, ConfigValueSource::Remote, ""};
     EXPECT_EQ(value.LongValue(), c.asLong) << c.text;
     EXPECT_EQ(value.BooleanValue(), c.asBool) << c.text;
   }
   test.ClearLog();
-  EXPECT_EQ((ConfigValue{"ten", ConfigValueSource::Remote}.LongValue()), 0);
+  EXPECT_EQ((ConfigValue{"ten", ConfigValueSource::Remote, ""}.LongValue()), 0);
   EXPECT_TRUE(test.Logged("Remote value 'ten' is not a number"));
 }
 

@@ -80,7 +80,9 @@ TEST_P(TweenEndingTest, OnlyCompletionAndKillWithCompleteFireTheCompletion) {
   EXPECT_EQ(completions, GetParam().completes ? 1 : 0);
   EXPECT_FALSE(tween.IsActive());
   EXPECT_FALSE(tween.IsPlaying());
-  if (GetParam().x) EXPECT_FLOAT_EQ(thing.position().x, *GetParam().x);
+  if (GetParam().x) {
+    EXPECT_FLOAT_EQ(thing.position().x, *GetParam().x);
+  }
   EXPECT_EQ(test.runtime().FindModule<TweenManager>()->runningCount(), 0u);
 }
 

@@ -199,7 +199,9 @@ TEST_P(SurfacePacingTest, TheFirstOfCountRefreshAndReadBackAnswerDecides) {
   DabAt(128, 128, 167);
   test.StepSeconds(0.7, pacing.frameSeconds);
   EXPECT_EQ(surface->isCompletingCleaning, pacing.completes);
-  if (!pacing.completes) EXPECT_LT(surface->cleaningProgress, 1.0f);
+  if (!pacing.completes) {
+    EXPECT_LT(surface->cleaningProgress, 1.0f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(SurfaceCleanerPacing, SurfacePacingTest,

@@ -54,7 +54,9 @@ TEST_P(RewardedRequestTest, RunsTheRightActionAndHoldsTheGameOnlyForAFailedVideo
   EXPECT_EQ(popup->IsShowing(), c.popup);
   EXPECT_FLOAT_EQ(test.runtime().time.timeScale, c.popup ? 0.0f : 0.5f);
   EXPECT_EQ(engine::Audio().pause, c.popup);
-  if (*c.logLine) EXPECT_TRUE(test.Logged(c.logLine)) << c.logLine;
+  if (*c.logLine) {
+    EXPECT_TRUE(test.Logged(c.logLine)) << c.logLine;
+  }
   EXPECT_EQ(test.Logged("Show rewardedVideo - SkipFree"), !c.testMode);
 
   if (c.popup) {

@@ -167,7 +167,9 @@ TEST_P(EffectCorrectTest, DrawsAboveTheLevelAndLastsThreeSeconds) {
   const auto renderers = burst->GetComponentsInChildren<engine::ParticleSystemRenderer>(true);
   ASSERT_GT(renderers.size(), 1u);
   for (const auto* renderer : renderers) {
-    if (renderer != top) EXPECT_EQ(renderer->sortingOrder, GetParam().others);
+    if (renderer != top) {
+      EXPECT_EQ(renderer->sortingOrder, GetParam().others);
+    }
   }
   test.StepSeconds(2.9);
   EXPECT_TRUE(burstRef);

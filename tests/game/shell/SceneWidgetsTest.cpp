@@ -106,7 +106,9 @@ TEST_F(SceneWidgetsTest, TheWidgetsFollowEverySceneTheDisplayGoesThrough) {
     Visit(row.scene);
     EXPECT_TRUE(test.Logged(std::string("scene name: ") + row.scene));
     EXPECT_EQ(ImageOf(switcher).enabled(), row.picture != nullptr);
-    if (row.picture) EXPECT_EQ(ImageOf(switcher).sprite, row.picture);
+    if (row.picture) {
+      EXPECT_EQ(ImageOf(switcher).sprite, row.picture);
+    }
     EXPECT_EQ(ImageOf(badge).enabled(), row.badgeShown);
   }
 }
