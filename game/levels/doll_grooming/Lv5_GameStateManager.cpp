@@ -7,9 +7,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/tween/UiTweens.h"
 #include "game/levels/doll_grooming/GroomingShellCalls.h"
-#include "game/shell/GameStateChecker.h"
 
 namespace game {
 
@@ -18,14 +16,6 @@ using namespace engine;
 namespace {
 void DropDestroyed(std::vector<Ref<GameObject>>& list) {
   std::erase_if(list, [](const Ref<GameObject>& entry) { return !entry; });
-}
-
-void EndLevelAsWon() {
-  if (GameStateChecker* checker = GameStateChecker::Instance()) {
-    checker->GameWin();
-  } else {
-    LogWarning("Lv5_GameStateManager: no GameStateChecker (start from the loading scene), so no win panel");
-  }
 }
 }  // namespace
 
@@ -44,8 +34,7 @@ void Lv5_GameStateManager::Awake() {
   };
   need(bool(heart), "heart");
   need(bool(animatorMokri), "animatorMokri");
-  need(bool(rawImage), "rawImage");
-  need(bool(videoPlayer), "videoPlayer");
+  need(bool(videoFinale), "videoFinale");
   if (!missing.empty()) LogWarning(name() + ": Lv5_GameStateManager needs " + missing + " set in the scene");
 }
 
@@ -84,24 +73,9 @@ void Lv5_GameStateManager::HideHeart() {
 }
 
 void Lv5_GameStateManager::StartFinale() {
-  if (RawImage* surface = rawImage.Get()) {
-    Tween::Fade(*surface, 1.0f, kFadeSeconds).OnComplete([player = videoPlayer] {
-      if (VideoPlayer* video = player.Get()) video->Play();
-    });
-  } else if (VideoPlayer* video = videoPlayer.Get()) {
-    video->Play();
-  }
+  if (VideoFinale* finale = videoFinale.Get()) finale->StartFinale();
   isWin = true;
-  Invoke("Win", kWinDelaySeconds);
   PlaySfx(kTasksDoneSound);
-}
-
-void Lv5_GameStateManager::Win() {
-  if (RawImage* surface = rawImage.Get()) {
-    Tween::Fade(*surface, 0.0f, kFadeSeconds).OnComplete(EndLevelAsWon);
-  } else {
-    EndLevelAsWon();
-  }
 }
 
 namespace {
@@ -114,12 +88,10 @@ namespace {
         .Field("wounds", &Lv5_GameStateManager::wounds)
         .Field("teethStains", &Lv5_GameStateManager::teethStains)
         .Field("hairs", &Lv5_GameStateManager::hairs)
-        .Field("rawImage", &Lv5_GameStateManager::rawImage)
-        .Field("videoPlayer", &Lv5_GameStateManager::videoPlayer)
+        .Field("videoFinale", &Lv5_GameStateManager::videoFinale)
         .Method("EffectCatLove", &Lv5_GameStateManager::EffectCatLove)
         .Method("HideHeart", &Lv5_GameStateManager::HideHeart)
-        .Method("RemoveNullOnList", &Lv5_GameStateManager::RemoveNullOnList)
-        .Method("Win", &Lv5_GameStateManager::Win);
+        .Method("RemoveNullOnList", &Lv5_GameStateManager::RemoveNullOnList);
 }  // namespace
 
 }  // namespace game

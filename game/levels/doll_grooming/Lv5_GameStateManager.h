@@ -9,18 +9,17 @@
 // cut (the scissors hand each cut hair to CutHair), and the toothpaste, brushing and necklace
 // flags. Every task only moves forward.
 //
-// The finale starts on the first frame on which every task is done: sound 27 and the video
-// surface (rawImage, transparent at first) fading in over 1.5 s, the video from 1.5 s, Win by
-// name at 7 s, the surface fading out over 1.5 s and GameStateChecker's GameWin at 8.5 s, all on
-// scaled time. The level sets neither timeStop nor isPause; the tools stay usable meanwhile.
+// The finale starts on the first frame on which every task is done: sound 27 and the level's
+// VideoFinale (the scene sets it to: the surface fading in over 1.5 s, the video from 1.5 s, the
+// fade-out at 7 s and GameStateChecker's GameWin at 8.5 s, all on scaled time). The level sets
+// neither timeStop nor isPause; the tools stay usable meanwhile.
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/VideoPlayer.h"
-#include "engine/ui/RawImage.h"
+#include "game/mechanics/VideoFinale.h"
 
 namespace game {
 
@@ -29,8 +28,6 @@ class Lv5_GameStateManager : public engine::Behaviour {
   static constexpr int kCheerSound = 14;
   static constexpr int kTasksDoneSound = 27;
   static constexpr float kHeartSeconds = 1.0f;
-  static constexpr float kFadeSeconds = 1.5f;
-  static constexpr float kWinDelaySeconds = 7.0f;
   static constexpr const char* kCheerState = "Happy_Mokri";
 
   // The scene's manager, or null (none, or its scene was unloaded).
@@ -48,8 +45,7 @@ class Lv5_GameStateManager : public engine::Behaviour {
   bool toothpasteApplied = false;
   bool brushingDone = false;
   bool necklaceWorn = false;
-  engine::Ref<engine::RawImage> rawImage;        // the finale video's surface
-  engine::Ref<engine::VideoPlayer> videoPlayer;  // plays the finale video onto rawImage
+  engine::Ref<VideoFinale> videoFinale;          // the video that ends the level
 
   // The doll's cheer: sound 14, the heart for 1 s, "Happy_Mokri".
   void EffectCatLove();
@@ -61,8 +57,6 @@ class Lv5_GameStateManager : public engine::Behaviour {
   // is not listed (cut before, or never listed) changes nothing, so extra cuts neither count nor
   // cheer again. Returns whether `hair` was still to cut.
   bool CutHair(const engine::GameObject& hair);
-  // The end of the finale: the video surface fades out, then GameStateChecker's GameWin.
-  void Win();
 
   void Awake() override;
   void Update() override;

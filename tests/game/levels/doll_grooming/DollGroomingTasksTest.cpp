@@ -246,7 +246,7 @@ TEST(DollGroomingAloneTest, WithoutTheShellTheFinaleRunsAndEndsWithoutAWin) {
   test.Step();
   EXPECT_TRUE(manager.isWin);
   test.StepSeconds(9.0, 0.1f);
-  EXPECT_TRUE(test.Logged("Lv5_GameStateManager: no GameStateChecker (start from the loading scene), so no win panel"));
+  EXPECT_TRUE(test.Logged("VideoFinale: no GameStateChecker (start from the loading scene), so no win panel"));
   EXPECT_THAT(test.Errors(), IsEmpty());
 }
 
