@@ -88,7 +88,9 @@ TEST(FrontMostSpriteTest, TheSpriteDrawnOnTopWinsByLayerThenOrderThenHierarchy) 
     if (c.lastBecomesFirstSibling) made.back()->transform().SetAsFirstSibling();
     const auto accept = [&](const Collider2D& hit) { return hit.gameObject().name() != c.rejected; };
     EXPECT_EQ(NameOf(FrontMostSpriteAt({0.5f, 0.5f}, Physics2D::kDefaultRaycastLayers, accept)), c.winner);
-    if (c.rejected.empty()) EXPECT_EQ(DrawnLast(run), c.winner) << "the pick is what the renderer draws on top";
+    if (c.rejected.empty()) {
+      EXPECT_EQ(DrawnLast(run), c.winner) << "the pick is what the renderer draws on top";
+    }
   }
 }
 
