@@ -20,6 +20,7 @@ enum class ModuleOrder {
   Effects = 550,   // particles, trails and video, after the animators moved their objects
   Net = 600,       // HTTP transfers
   Services = 650,  // SDK stand-ins
+  Game = 800,      // the game's own module (framework statics)
   Render = 900,
 };
 

@@ -7,7 +7,7 @@ namespace game {
 namespace {
 // It takes no part in the frame; the order only places it among the modules.
 [[maybe_unused]] const bool registered = [] {
-  engine::RegisterModule(engine::ModuleOrder::Services,
+  engine::RegisterModule(engine::ModuleOrder::Game,
                          [](engine::Runtime&) { return std::make_unique<QRVStatics>(); });
   return true;
 }();
