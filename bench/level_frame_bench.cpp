@@ -52,10 +52,29 @@ struct LevelCase {
   const char* moment;
   // Called before every frame with the frame's number, to keep the moment going.
   std::function<void(LevelScene&, int frame)> drive;
+  // Frames played (with `drive`) before the timing starts, to reach the moment.
+  int warmUpFrames = 0;
 };
+
+// Lv2: a tap on the chest every 20 frames sends out its nine pieces; a second after the last, a
+// finger takes the middle piece.
+constexpr int kChestTapEvery = 20;
+constexpr int kChestPieces = 9;
+constexpr int kCarryFrom = kChestTapEvery * kChestPieces + 60;
 
 const std::vector<LevelCase>& Cases() {
   static const std::vector<LevelCase> cases = {
+      {"Lv2", "every piece out of the chest and floating, one carried back and forth under its slot",
+       [](LevelScene& level, int frame) {
+         if (frame < kChestTapEvery * kChestPieces) {
+           if (frame % kChestTapEvery == 0) level.Tap(Vector3(0.0f, -7.2f, 0.0f));
+           return;
+         }
+         const auto screen = [](Vector3 world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); };
+         if (frame == kCarryFrom) level.finger->Down(screen(Vector3(0.0f, -2.7f, 0.0f)));
+         if (frame > kCarryFrom) level.finger->Move(screen(Vector3(frame % 2 ? 1.5f : 2.5f, 1.2f, 0.0f)));
+       },
+       kCarryFrom + 2},
       {"Lv26", "the spray held and rubbed over the guitar's mud, which never finishes",
        [](LevelScene& level, int frame) {
          if (frame == 0) {
@@ -81,6 +100,10 @@ void BM_LevelFrame(benchmark::State& state, const LevelCase& level) {
   if (!scene.Open(level.scene)) {
     state.SkipWithError("the scene or the renderer did not open");
     return;
+  }
+  while (scene.frame < level.warmUpFrames) {
+    level.drive(scene, scene.frame++);
+    scene.runtime->Step(kFrame);
   }
   for (auto _ : state) {
     level.drive(scene, scene.frame++);
