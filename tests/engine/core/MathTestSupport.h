@@ -1,11 +1,7 @@
 #pragma once
-// Tolerant comparisons and a log capture for the math tests.
+// Tolerant comparisons for the math tests.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
 namespace engine::math_test {
@@ -27,27 +23,5 @@ inline ::testing::AssertionResult SameRotation(const Quaternion& actual, const Q
                                        << actual.w << ") is not the rotation (" << expected.x << ", "
                                        << expected.y << ", " << expected.z << ", " << expected.w << ")";
 }
-
-// Makes itself the current logger and keeps the error lines.
-class LogCapture {
- public:
-  LogCapture() {
-    logger_.SetEcho(false);
-    logger_.AddSink([this](const LogEntry& entry) {
-      if (entry.level == LogLevel::Error) errors.push_back(entry.message);
-    });
-    previous_ = Logger::Current();
-    Logger::SetCurrent(&logger_);
-  }
-  ~LogCapture() { Logger::SetCurrent(previous_); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::vector<std::string> errors;
-
- private:
-  Logger logger_;
-  Logger* previous_ = nullptr;
-};
 
 }  // namespace engine::math_test

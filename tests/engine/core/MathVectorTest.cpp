@@ -5,11 +5,12 @@
 
 #include "engine/core/Math.h"
 #include "tests/engine/core/MathTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
 
-using math_test::LogCapture;
+using testing::LogCapture;
 using math_test::Near;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -117,9 +118,9 @@ TEST(MathVector, IndexingReadsComponentsAndReportsBadIndices) {
   const Vector4 w(1, 2, 3, 4);
   EXPECT_EQ(w[3], 4.0f);
   EXPECT_EQ(Vector2(7, 8)[1], 8.0f);
-  EXPECT_TRUE(log.errors.empty());
+  EXPECT_TRUE(log.Errors().empty());
   EXPECT_EQ(v[3], 4.0f);  // reads x
-  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Vector3 index 3")));
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Vector3 index 3")));
 }
 
 TEST(MathVector, Vector4ConversionsFillWithZero) {

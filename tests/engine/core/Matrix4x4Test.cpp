@@ -3,11 +3,12 @@
 
 #include "engine/core/Math.h"
 #include "tests/engine/core/MathTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
 
-using math_test::LogCapture;
+using testing::LogCapture;
 using math_test::Near;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -91,12 +92,12 @@ TEST(Matrix4x4Errors, SingularInverseIsZeroAndBadIndicesAreReported) {
   LogCapture log;
   const Matrix4x4 flat = Matrix4x4::TRS(Vector3(1, 2, 3), Quaternion::identity(), Vector3(1, 0, 1));
   EXPECT_TRUE(NearMatrix(flat.inverse(), Matrix4x4::zero(), 0.0f));
-  EXPECT_TRUE(log.errors.empty());
+  EXPECT_TRUE(log.Errors().empty());
   EXPECT_TRUE(flat.GetColumn(4) == Vector4::zero());
   Matrix4x4 copy = flat;
   copy.SetRow(-1, Vector4::one());
   EXPECT_TRUE(copy == flat);
-  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("column index 4"), HasSubstr("row index -1")));
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("column index 4"), HasSubstr("row index -1")));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/input/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/input/TouchDescription.h"
 #include "tests/support/ScratchDirectory.h"
 
@@ -27,7 +27,7 @@ class InputScriptTest : public ::testing::Test {
 
   std::optional<InputScript> LoadGood(const std::string& text) {
     std::optional<InputScript> script = InputScript::Load(WriteScript(text));
-    EXPECT_EQ(log.messages, std::vector<std::string>{});
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{});
     return script;
   }
 
@@ -126,8 +126,8 @@ TEST_F(InputScriptTest, WorldStepWithoutAConversionIsLoggedOnceAndSkipped) {
   InputScript& script = *loaded;
   EXPECT_EQ(FrameAt(script, 1.0), "1:Began(4,4)");
   EXPECT_TRUE(script.Finished());
-  ASSERT_EQ(log.messages.size(), 1u);
-  EXPECT_EQ(log.messages[0],
+  ASSERT_EQ(log.Messages().size(), 1u);
+  EXPECT_EQ(log.Messages()[0],
             path + ": step 1 is in world units but nothing converts them to the screen; skipped");
 }
 
@@ -157,7 +157,7 @@ TEST_F(InputScriptTest, EveryProblemIsReportedWithStepAndField) {
       path + ": step 6: 'duration' is not a field of \"up\" steps",
       path + ": step 7: must be an object",
   };
-  EXPECT_EQ(log.messages, expected);
+  EXPECT_EQ(log.Messages(), expected);
 }
 
 TEST_F(InputScriptTest, FilesThatAreNotScriptsAreReported) {
@@ -172,19 +172,19 @@ TEST_F(InputScriptTest, FilesThatAreNotScriptsAreReported) {
       {"StepsNotAList", R"({"steps": {}})", ": the file must be an object with a 'steps' list"},
   };
   for (const Case& c : cases) {
-    log.messages.clear();
+    log.Clear();
     WriteScript(c.text);
     EXPECT_FALSE(InputScript::Load(path).has_value()) << c.name;
-    ASSERT_EQ(log.messages.size(), 1u) << c.name;
-    EXPECT_EQ(log.messages[0].rfind(path + c.problem, 0), 0u) << log.messages[0];
+    ASSERT_EQ(log.Messages().size(), 1u) << c.name;
+    EXPECT_EQ(log.Messages()[0].rfind(path + c.problem, 0), 0u) << log.Messages()[0];
   }
 }
 
 TEST_F(InputScriptTest, MissingFileIsReported) {
   std::filesystem::remove(path);
   EXPECT_FALSE(InputScript::Load(path).has_value());
-  ASSERT_EQ(log.messages.size(), 1u);
-  EXPECT_EQ(log.messages[0], path + ": cannot open the input script; check the path given to --input");
+  ASSERT_EQ(log.Messages().size(), 1u);
+  EXPECT_EQ(log.Messages()[0], path + ": cannot open the input script; check the path given to --input");
 }
 
 TEST_F(InputScriptTest, EmptyScriptIsFinishedAtOnce) {

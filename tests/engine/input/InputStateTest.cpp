@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/input/InputInjector.h"
-#include "tests/engine/input/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/input/TouchDescription.h"
 
 namespace engine {
@@ -169,8 +169,8 @@ TEST(InputState, SecondDownOfAHeldFingerIsIgnoredWithAWarning) {
   inject.Down({9, 9});
   state.BeginFrame();
   EXPECT_EQ(DescribeTouches(state.touches()), "0:Stationary(1,1)");
-  ASSERT_EQ(log.messages.size(), 1u);
-  EXPECT_EQ(log.messages[0], "Input: finger 0 went down while already down; the second down is ignored");
+  ASSERT_EQ(log.Messages().size(), 1u);
+  EXPECT_EQ(log.Messages()[0], "Input: finger 0 went down while already down; the second down is ignored");
 }
 
 TEST(InputState, GetTouchOutOfRangeIsLoggedAndGivesACanceledDummy) {
@@ -185,8 +185,8 @@ TEST(InputState, GetTouchOutOfRangeIsLoggedAndGivesACanceledDummy) {
     EXPECT_EQ(touch.fingerId, -1) << index;
     EXPECT_EQ(touch.phase, TouchPhase::Canceled) << index;
   }
-  ASSERT_EQ(log.messages.size(), 2u);
-  EXPECT_EQ(log.messages[1],
+  ASSERT_EQ(log.Messages().size(), 2u);
+  EXPECT_EQ(log.Messages()[1],
             "Input.GetTouch: index 1 is out of range (touchCount is 1); check touchCount first");
 }
 

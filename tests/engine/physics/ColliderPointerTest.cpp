@@ -58,18 +58,10 @@ class ColliderPointerTest : public ::testing::Test {
   }
 
   Vector2 ScreenOf(Vector2 world) const { return Vector2(camera->WorldToScreenPoint(world)); }
-  void Press(Vector2 world) {
-    test.input().Down(ScreenOf(world));
-    test.Step();
-  }
-  void MoveTo(Vector2 world) {
-    test.input().Move(ScreenOf(world));
-    test.Step();
-  }
-  void Release(Vector2 world) {
-    test.input().Up(ScreenOf(world));
-    test.Step();
-  }
+  // The runtime's gestures, at world points on the plane z = 0.
+  void Press(Vector2 world) { test.Press(Vector3(world.x, world.y, 0.0f)); }
+  void MoveTo(Vector2 world) { test.MoveTo(Vector3(world.x, world.y, 0.0f)); }
+  void Release(Vector2 world) { test.Release(Vector3(world.x, world.y, 0.0f)); }
 
   TestRuntime test{TestAssets()};
   Camera* camera = nullptr;

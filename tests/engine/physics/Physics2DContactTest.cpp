@@ -12,7 +12,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSettings2D.h"
 #include "engine/scene/Objects.h"
-#include "tests/engine/input/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 #include "tests/support/TestRuntime.h"
 
@@ -290,7 +290,7 @@ TEST_F(Physics2DContactTest, TheConfigFileReportsEachBadEntryAndKeepsTheGoodOnes
   EXPECT_EQ(settings.gravity, Vector2(0, -20));
   EXPECT_TRUE(settings.GetIgnoreLayerCollision(8, 9));
   EXPECT_FALSE(settings.GetIgnoreLayerCollision(8, 8));
-  EXPECT_THAT(log.messages, ElementsAre(::testing::HasSubstr("ignoreLayerCollisions[1]: unknown layer 'Nope'"),
+  EXPECT_THAT(log.Messages(), ElementsAre(::testing::HasSubstr("ignoreLayerCollisions[1]: unknown layer 'Nope'"),
                                         ::testing::HasSubstr("ignoreLayerCollisions[2]: expected")));
 }
 

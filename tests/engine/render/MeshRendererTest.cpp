@@ -124,7 +124,7 @@ TEST_F(MeshPictureTest, ATexturedQuadShowsItsPictureInPlaceBetweenSprites) {
       {{5.0f, -5.0f}, Color32(0, 0, 0), "the background"},
   };
   for (const auto& c : cases) EXPECT_TRUE(Near(picture.AtWorld(c.world.x, c.world.y), c.expected)) << c.what;
-  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 using MeshCarpetTest = PictureTest;
@@ -179,7 +179,7 @@ TEST_F(MeshCarpetTest, ARayHitPaintsTheMaskAtItsUvAndThePerspectiveViewShowsItTh
     EXPECT_TRUE(Near(onCarpet(c.uv.x, c.uv.y), c.expected)) << "dry at uv " << c.uv.x << ", " << c.uv.y;
   }
   EXPECT_TRUE(Near(picture.AtScreen(540.0f, 1900.0f), Color32(0, 0, 0))) << "the sky beyond the carpet";
-  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "BuildPaths.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/render/RenderModule.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScratchDirectory.h"
 
 namespace engine::testing {
 
@@ -76,26 +78,20 @@ inline ::testing::AssertionResult Near(const Color32& actual, const Color32& exp
 class PictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    runtime.log.AddSink([this](const LogEntry& entry) {
-      if (entry.level == LogLevel::Error) errors.push_back(entry.message);
-    });
     std::string error;
     ASSERT_TRUE(Rendering().Open(error)) << error;
   }
-  void TearDown() override { std::filesystem::remove_all(directory); }
 
   // Draws the current state into `name` (a PNG in the test's directory) and gives its path.
   std::string Screenshot(const std::string& name) {
-    std::filesystem::create_directories(directory);
-    const std::string path = (directory / name).string();
+    const std::string path = (directory.path() / name).string();
     EXPECT_TRUE(Rendering().SaveScreenshot(path));
     return path;
   }
 
-  std::filesystem::path directory = std::filesystem::temp_directory_path() /
-                                    ("tinytasks-picture-" + std::to_string(::getpid()));
+  ScratchDirectory directory{"picture"};
   Runtime runtime{HeadlessDrawing()};
-  std::vector<std::string> errors;
+  LogCapture log{runtime.log};
 };
 
 }  // namespace engine::testing

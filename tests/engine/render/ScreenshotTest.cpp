@@ -4,15 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
-#include <sys/wait.h>
-
-#include "BuildPaths.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "tests/engine/render/ScreenPicture.h"
+#include "tests/support/ProgramRun.h"
 
 namespace engine::testing {
 namespace {
@@ -78,7 +75,7 @@ TEST_F(ScreenshotTest, TheSceneDrawsInOrderWithAlphaAndCanvasesOnTop) {
   EXPECT_TRUE(Near(picture.AtScreen(250, 1750), Color32(0, 255, 255))) << "overlay over camera space";
   EXPECT_TRUE(Near(picture.AtScreen(750, 300), white)) << "inside the clip rect";
   EXPECT_TRUE(Near(picture.AtScreen(900, 300), blue)) << "clipped away";
-  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_THAT(log.Errors(), ::testing::IsEmpty());
 }
 
 TEST_F(ScreenshotTest, AnSvgSpriteIsRasterisedAgainAtTheSizeItIsDrawn) {
@@ -104,19 +101,15 @@ TEST_F(ScreenshotTest, AnSvgSpriteIsRasterisedAgainAtTheSizeItIsDrawn) {
 }
 
 TEST(ProgramScreenshotTest, AHeadlessRunWritesThePng) {
-  const std::filesystem::path directory =
-      std::filesystem::temp_directory_path() / ("tinytasks-program-shot-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(directory);
-  const std::filesystem::path shot = directory / "out.png";
-  const std::string command = std::string(TINYTASKS_BINARY) + " --headless --frames 5 --data-dir " +
-                              directory.string() + " --screenshot " + shot.string() + " > /dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+  const ScratchDirectory directory("program-shot");
+  const std::filesystem::path shot = directory.path() / "out.png";
+  const ProgramRun run =
+      RunProgram("--headless --frames 5 --data-dir " + directory.string() + " --screenshot " + shot.string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
   Picture picture(shot.string());
   ASSERT_TRUE(picture.loaded()) << "no PNG at " << shot;
   EXPECT_EQ(picture.width(), 540);
   EXPECT_EQ(picture.height(), 960);
-  std::filesystem::remove_all(directory);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/PrefsStore.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScratchDirectory.h"
 
 namespace engine {
 namespace {
@@ -47,29 +49,10 @@ void WriteSqliteFile(const fs::path& path, const char* sql) {
 // A temporary directory and a captured log per test.
 class PrefsStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    logger_.SetEcho(false);
-    logger_.AddSink([this](const LogEntry& entry) { log_.push_back(entry); });
-    Logger::SetCurrent(&logger_);
-  }
-
-  void TearDown() override {
-    Logger::SetCurrent(nullptr);
-    fs::remove_all(dir_);
-  }
 
   std::string DbPath() const { return (dir_ / "prefs.db").string(); }
 
-  std::vector<std::string> Logged(LogLevel level) const {
-    std::vector<std::string> messages;
-    for (const LogEntry& entry : log_) {
-      if (entry.level == level) messages.push_back(entry.message);
-    }
-    return messages;
-  }
+  std::vector<std::string> Logged(LogLevel level) const { return log_.MessagesAt(level); }
 
   std::vector<fs::path> FilesStartingWith(const std::string& prefix) const {
     std::vector<fs::path> found;
@@ -79,9 +62,9 @@ class PrefsStoreTest : public ::testing::Test {
     return found;
   }
 
-  fs::path dir_;
-  Logger logger_;
-  std::vector<LogEntry> log_;
+  testing::ScratchDirectory directory_{"prefs"};
+  const fs::path dir_ = directory_.path();
+  testing::LogCapture log_;
 };
 
 struct TypedCase {
@@ -157,7 +140,7 @@ TEST_F(PrefsStoreTest, TypedValuesReadBackInMemoryAndFromTheFile) {
     }
     ExpectTyped(PrefsStore(DbPath()), c, "reopened");
   }
-  EXPECT_TRUE(log_.empty());
+  EXPECT_TRUE(log_.entries().empty());
 }
 
 TEST_F(PrefsStoreTest, DefaultArgumentsAreZeroAndEmpty) {
@@ -280,7 +263,7 @@ TEST_F(PrefsStoreTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     fs::create_directory(dir_);
     c.make(DbPath());
     const std::string original = ReadBytes(DbPath());
-    log_.clear();
+    log_.Clear();
     {
       PrefsStore store(DbPath());
       EXPECT_FALSE(store.HasKey("level"));
@@ -309,7 +292,7 @@ TEST_F(PrefsStoreTest, EmptyFileIsANewStoreNotDamage) {
   store.SetInt("level", 1);
   store.Save();
   EXPECT_EQ(PrefsStore(DbPath()).GetInt("level"), 1);
-  EXPECT_TRUE(log_.empty());
+  EXPECT_TRUE(log_.entries().empty());
 }
 
 TEST_F(PrefsStoreTest, UnusablePathFallsBackToMemoryWithAnError) {
@@ -371,7 +354,7 @@ TEST_F(PrefsStoreTest, OddKeysAndValuesRoundTripByteForByte) {
   for (const std::string& text : texts) {
     EXPECT_EQ(store.GetString(text, "missing"), "value:" + text) << text.substr(0, 40);
   }
-  EXPECT_TRUE(log_.empty());
+  EXPECT_TRUE(log_.entries().empty());
 }
 
 TEST_F(PrefsStoreTest, ObserversHearEveryWriteUntilRemoved) {

@@ -41,24 +41,4 @@ Image& UiTest::MakeImage(const std::string& name, Transform& parent, const Rect&
   return *MakeRect(name, parent, area).gameObject().AddComponent<Image>();
 }
 
-void UiTest::Press(Vector2 at) {
-  test.input().Down(at);
-  test.Step();
-}
-
-void UiTest::MoveTo(Vector2 at) {
-  test.input().Move(at);
-  test.Step();
-}
-
-void UiTest::Release(Vector2 at) {
-  test.input().Up(at);
-  test.Step();
-}
-
-void UiTest::Tap(Vector2 at) {
-  Press(at);
-  Release(at);
-}
-
 }  // namespace engine::testing

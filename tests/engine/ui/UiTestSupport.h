@@ -68,11 +68,11 @@ class UiTest : public ::testing::Test {
   // The same with an Image on it.
   Image& MakeImage(const std::string& name, Transform& parent, const Rect& area);
 
-  // A press, moves and a release of finger 0 through the real input path, one frame each.
-  void Press(Vector2 at);
-  void MoveTo(Vector2 at);
-  void Release(Vector2 at);
-  void Tap(Vector2 at);
+  // The runtime's gestures, at screen points.
+  void Press(Vector2 at) { test.Press(at); }
+  void MoveTo(Vector2 at) { test.MoveTo(at); }
+  void Release(Vector2 at) { test.Release(at); }
+  void Tap(Vector2 at) { test.Tap(at); }
 
   TestRuntime test{TestAssets()};
 };

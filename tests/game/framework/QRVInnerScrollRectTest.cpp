@@ -53,13 +53,7 @@ class QRVInnerScrollRectTest : public ::testing::Test {
     test.Step();
   }
   void Swipe(Vector2 from, Vector2 to) {
-    test.input().Down(from);
-    test.Step();
-    test.input().Move(to);
-    test.Step();
-    test.input().Move(to + (to - from) * 0.25f);
-    test.Step();
-    test.input().Up(to + (to - from) * 0.25f);
+    test.DragAlong({from, to, to + (to - from) * 0.25f}, 1);
     test.StepFrames(2);
   }
 

@@ -55,28 +55,6 @@ Vector2 InterfaceLevelTest::ScreenOf(const Transform& transform) {
   return RectTransformUtility::WorldToScreenPoint(Camera::main(), transform.position());
 }
 
-void InterfaceLevelTest::Press(Vector2 at) {
-  finger_ = at;
-  test.input().Down(at);
-  test.Step();
-}
-
-void InterfaceLevelTest::MoveTo(Vector2 at) {
-  finger_ = at;
-  test.input().Move(at);
-  test.Step();
-}
-
-void InterfaceLevelTest::Release() {
-  test.input().Up(finger_);
-  test.Step();
-}
-
-void InterfaceLevelTest::Glide(Vector2 to, int frames) {
-  const Vector2 from = finger_;
-  for (int i = 1; i <= frames; ++i) MoveTo(Vector2::Lerp(from, to, static_cast<float>(i) / frames));
-}
-
 void InterfaceLevelTest::Tap(const std::string& path) {
   Press(ScreenOf(path));
   Release();

@@ -39,10 +39,11 @@ class InterfaceLevelTest : public ::testing::Test {
   static engine::Vector2 ScreenOf(const engine::Transform& transform);
   static engine::Vector2 ScreenOf(const std::string& path) { return ScreenOf(Object(path).transform()); }
 
-  void Press(engine::Vector2 at);
-  void MoveTo(engine::Vector2 at);
-  void Release();
-  void Glide(engine::Vector2 to, int frames = 8);
+  // The runtime's gestures, at screen points.
+  void Press(engine::Vector2 at) { test.Press(at); }
+  void MoveTo(engine::Vector2 at) { test.MoveTo(at); }
+  void Release() { test.Release(); }
+  void Glide(engine::Vector2 to, int frames = 8) { test.Glide(to, frames); }
   // A press and a release where the object is.
   void Tap(const std::string& path);
   // Carries an item from where it lies to `to` and lets go.
@@ -63,9 +64,6 @@ class InterfaceLevelTest : public ::testing::Test {
   bool drawMasks = false;
   engine::testing::TestRuntime test;
   GameStateChecker* keeper = nullptr;
-
- private:
-  engine::Vector2 finger_;
 };
 
 }  // namespace game::testing

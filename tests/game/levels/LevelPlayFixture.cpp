@@ -17,10 +17,6 @@ namespace game::testing {
 
 using namespace engine;
 
-namespace {
-Vector2 Screen(Vector3 world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); }
-}  // namespace
-
 void LevelPlayTest::OpenLevel(const std::string& level, const std::string& next) {
   test.runtime().FindModule<SdkModule>()->settings() = ParseServicesSettings(
       R"({"analytics": {"remoteValues": {}}, "consent": {"formRequired": false}})", level + " test services");
@@ -55,34 +51,6 @@ std::vector<std::string> LevelPlayTest::Events() {
     names.push_back(event.name);
   }
   return names;
-}
-
-void LevelPlayTest::Press(Vector3 world) {
-  finger_ = world;
-  test.input().Down(Screen(world));
-  test.Step();
-}
-
-void LevelPlayTest::MoveTo(Vector3 world) {
-  finger_ = world;
-  test.input().Move(Screen(world));
-  test.Step();
-}
-
-void LevelPlayTest::Release() {
-  test.input().Up(Screen(finger_));
-  test.Step();
-}
-
-void LevelPlayTest::Tap(Vector3 world, int settle) {
-  Press(world);
-  Release();
-  test.StepFrames(settle);
-}
-
-void LevelPlayTest::Glide(Vector3 to, int frames) {
-  const Vector3 from = finger_;
-  for (int i = 1; i <= frames; ++i) MoveTo(Vector3::Lerp(from, to, static_cast<float>(i) / frames));
 }
 
 void LevelPlayTest::ExpectOneSavedWin(const std::string& level, const std::string& next) {

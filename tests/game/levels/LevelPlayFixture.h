@@ -40,13 +40,12 @@ class LevelPlayTest : public ::testing::Test {
   // The analytics events sent so far, by name.
   std::vector<std::string> Events();
 
-  void Press(engine::Vector3 world);
-  void MoveTo(engine::Vector3 world);
-  void Release();
-  // A press and a release, then `settle` frames.
-  void Tap(engine::Vector3 world, int settle = 0);
-  // Moves the held finger to `to` in `frames` even steps.
-  void Glide(engine::Vector3 to, int frames = 6);
+  // The runtime's gestures, at world points.
+  void Press(engine::Vector3 world) { test.Press(world); }
+  void MoveTo(engine::Vector3 world) { test.MoveTo(world); }
+  void Release() { test.Release(); }
+  void Tap(engine::Vector3 world, int settle = 0) { test.Tap(world, settle); }
+  void Glide(engine::Vector3 to, int frames = 6) { test.Glide(to, frames); }
 
   // Expects the level's end as GameWin makes it: paused, the win sound once, three stars for
   // `level`, `next` unlocked and "level_complete" sent once.
@@ -54,9 +53,6 @@ class LevelPlayTest : public ::testing::Test {
 
   engine::testing::TestRuntime test;
   GameStateChecker* keeper = nullptr;
-
- private:
-  engine::Vector3 finger_;
 };
 
 }  // namespace game::testing

@@ -75,20 +75,10 @@ class DragAndInteractTest : public ::testing::Test {
     return component;
   }
 
-  // The screen point of a world point (a point at an object's depth).
-  engine::Vector2 Screen(engine::Vector3 world) const { return engine::Vector2(camera->WorldToScreenPoint(world)); }
-  void Press(engine::Vector3 world) {
-    test.input().Down(Screen(world));
-    test.Step();
-  }
-  void MoveTo(engine::Vector3 world) {
-    test.input().Move(Screen(world));
-    test.Step();
-  }
-  void Release(engine::Vector3 world) {
-    test.input().Up(Screen(world));
-    test.Step();
-  }
+  // The runtime's gestures, at world points (through this main camera).
+  void Press(engine::Vector3 world) { test.Press(world); }
+  void MoveTo(engine::Vector3 world) { test.MoveTo(world); }
+  void Release(engine::Vector3 world) { test.Release(world); }
 
   int Played(const std::string& clip) const {
     int count = 0;

@@ -45,26 +45,6 @@ QRVSoundManagement& MechanicsTest::AddSoundPlayer(const std::vector<std::string>
   return *player;
 }
 
-void MechanicsTest::Press(Vector2 at) {
-  test.input().Down(at);
-  test.Step();
-}
-
-void MechanicsTest::MoveTo(Vector2 at) {
-  test.input().Move(at);
-  test.Step();
-}
-
-void MechanicsTest::Release(Vector2 at) {
-  test.input().Up(at);
-  test.Step();
-}
-
-void MechanicsTest::DragTo(Vector2 from, Vector2 to, int steps) {
-  Press(from);
-  for (int step = 1; step <= steps; ++step) MoveTo(Vector2::Lerp(from, to, static_cast<float>(step) / steps));
-}
-
 Vector2 MechanicsTest::Centre(const RectTransform& rect) {
   const auto corners = rect.GetWorldCorners();
   const Vector3 middle = (corners[0] + corners[2]) * 0.5f;

@@ -33,12 +33,15 @@ class MechanicsTest : public ::testing::Test {
   // `names`; `looping` ones loop.
   QRVSoundManagement& AddSoundPlayer(const std::vector<std::string>& names, const std::vector<std::string>& looping = {});
 
-  // Finger 0 through the real input path, one frame each.
-  void Press(engine::Vector2 at);
-  void MoveTo(engine::Vector2 at);
-  void Release(engine::Vector2 at);
+  // The runtime's gestures, at screen points.
+  void Press(engine::Vector2 at) { test.Press(at); }
+  void MoveTo(engine::Vector2 at) { test.MoveTo(at); }
+  void Release(engine::Vector2 at) { test.Release(at); }
   // Press at `from`, `steps` even moves to `to` (one frame each); the finger stays down.
-  void DragTo(engine::Vector2 from, engine::Vector2 to, int steps = 5);
+  void DragTo(engine::Vector2 from, engine::Vector2 to, int steps = 5) {
+    test.Press(from);
+    test.Glide(to, steps);
+  }
 
   static engine::Vector2 Centre(const engine::RectTransform& rect);
 

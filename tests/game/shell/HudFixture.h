@@ -88,11 +88,9 @@ class HudTest : public ::testing::Test, public ShellRun {
   // A finger's tap at the middle of the object's rectangle (the heads-up display is an overlay
   // canvas, so its world points are screen points); two frames later the click has happened.
   void Tap(const engine::GameObject& object) {
-    const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.transform());
-    ASSERT_NE(rect, nullptr) << object.name() << " is not on a canvas";
-    const std::array<engine::Vector3, 4> corners = rect->GetWorldCorners();
-    test.input().Tap(engine::Vector2((corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f));
-    test.StepFrames(2);
+    ASSERT_NE(dynamic_cast<const engine::RectTransform*>(&object.transform()), nullptr) << object.name()
+                                                                                         << " is not on a canvas";
+    test.Tap(engine::testing::TestRuntime::CentreOnOverlay(object.transform()));
   }
   void Tap(const std::string& hudPath) { Tap(Hud(hudPath)); }
   // Taps a button that opens a panel, and waits for the panel's pop-in (0.5 s) to end.

@@ -309,11 +309,9 @@ TEST(ResetGameDataTest, EmptiesTheStoreAndTheNextStartOpensLevelOne) {
 class MenuButtonsTest : public HomeMenuTest {
  protected:
   void TapRect(const std::string& path) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(&engine::Find(path)->transform());
-    ASSERT_NE(rect, nullptr) << path;
-    const std::array<engine::Vector3, 4> corners = rect->GetWorldCorners();
-    test.input().Tap(engine::Vector2((corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f));
-    test.StepFrames(2);
+    const engine::GameObject* object = engine::Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    test.Tap(engine::testing::TestRuntime::CentreOnOverlay(object->transform()));
   }
 };
 

@@ -47,15 +47,12 @@ class ScrollLimiterTest : public ::testing::Test {
   // A finger from the list's middle, moved by `dy` in `frames` equal steps, then lifted.
   void Drag(float dy, int frames, bool checkEachFrame = true) {
     const Vector2 start(540.0f, 960.0f);
-    test.input().Down(start);
-    test.Step();
+    test.Press(start);
     for (int i = 1; i <= frames; ++i) {
-      test.input().Move(start + Vector2(0.0f, dy * i / frames));
-      test.Step();
+      test.MoveTo(start + Vector2(0.0f, dy * i / frames));
       if (checkEachFrame) ExpectWithinLimits();
     }
-    test.input().Up(start + Vector2(0.0f, dy));
-    test.Step();
+    test.Release();
   }
   void ExpectWithinLimits() const {
     EXPECT_GE(ContentY(), limiter->minY - 1e-3f);

@@ -70,26 +70,11 @@ class DollGroomingTest : public ::testing::Test {
   }
   int Cheers() const { return Played(Lv5_GameStateManager::kCheerSound); }
 
-  // Finger 0 at a world point, one frame each.
-  void Press(engine::Vector3 world) {
-    finger_ = world;
-    test.input().Down(Screen(world));
-    test.Step();
-  }
-  void MoveTo(engine::Vector3 world) {
-    finger_ = world;
-    test.input().Move(Screen(world));
-    test.Step();
-  }
-  void Release() {
-    test.input().Up(Screen(finger_));
-    test.Step();
-  }
-  // Moves the held finger to `to` in `frames` even steps.
-  void Glide(engine::Vector3 to, int frames = 6) {
-    const engine::Vector3 from = finger_;
-    for (int i = 1; i <= frames; ++i) MoveTo(engine::Vector3::Lerp(from, to, static_cast<float>(i) / frames));
-  }
+  // The runtime's gestures, at world points.
+  void Press(engine::Vector3 world) { test.Press(world); }
+  void MoveTo(engine::Vector3 world) { test.MoveTo(world); }
+  void Release() { test.Release(); }
+  void Glide(engine::Vector3 to, int frames = 6) { test.Glide(to, frames); }
   // Grabs the tool at its position plus `grab` (so the tool's own point stays `grab` away from
   // the finger), brings the tool's point through `stops`, lingers `linger` frames, lets go.
   void Carry(const std::string& tool, const std::vector<engine::Vector3>& stops, int linger = 3,
@@ -142,12 +127,6 @@ class DollGroomingTest : public ::testing::Test {
   engine::testing::TestRuntime test;
   GameStateChecker* keeper = nullptr;
   Lv5_GameStateManager* manager = nullptr;
-
- private:
-  static engine::Vector2 Screen(engine::Vector3 world) {
-    return engine::Vector2(engine::Camera::main()->WorldToScreenPoint(world));
-  }
-  engine::Vector3 finger_;
 };
 
 }  // namespace game::testing
