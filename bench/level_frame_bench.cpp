@@ -15,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/Objects.h"
+#include "game/levels/makeup_box/MakeupBox.h"
+#include "game/levels/makeup_box/MakeupBoxListItem.h"
 #include "game/mechanics/SurfaceCleaner.h"
 
 namespace {
@@ -90,6 +92,21 @@ const std::vector<LevelCase>& Cases() {
       {"Lv29", "a ball always in the air: lifted, put back, lifted again",
        [](LevelScene& level, int frame) {
          if (frame % 15 == 0) level.Tap(Vector3(-4.25f, -1.2f, 0.0f));
+       }},
+      {"Lv31", "the box open and an item carried round in circles over the tray",
+       [](LevelScene& level, int frame) {
+         if (frame == 0) {
+           // The open box with its items in, as 1.5 s after the tap on the closed box.
+           game::MakeupBox::Instance()->ShowMakeupBox();
+           game::MakeupBoxListItem::Instance()->ShowAllItems();
+           return;
+         }
+         if (frame == 1) {
+           level.finger->Down(Vector2(180, 250));  // the lipstick
+           return;
+         }
+         const float turn = static_cast<float>(frame) * 0.1f;
+         level.finger->Move(Vector2(540.0f + 260.0f * std::cos(turn), 700.0f + 200.0f * std::sin(turn)));
        }},
   };
   return cases;
