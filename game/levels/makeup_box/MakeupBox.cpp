@@ -1,7 +1,7 @@
 #include "game/levels/makeup_box/MakeupBox.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/levels/makeup_box/MakeupBoxListItem.h"
 #include "game/mechanics/NamedSound.h"

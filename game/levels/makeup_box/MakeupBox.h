@@ -11,8 +11,8 @@
 // the sound again and pop the items in a second time). One box per scene: a second one removes
 // its whole object at creation.
 #include "engine/anim/SkeletonGraphic.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 

@@ -1,8 +1,8 @@
 #include "game/levels/makeup_box/MakeupBoxListItem.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/levels/makeup_box/MakeupBox.h"
 #include "game/mechanics/NamedSound.h"

@@ -7,7 +7,7 @@
 // One list per scene: a second one removes its whole object at creation.
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/levels/makeup_box/MakeupBoxItem.h"
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonGraphic.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "game/levels/makeup_box/MakeupBox.h"
