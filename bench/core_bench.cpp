@@ -10,6 +10,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/TimeState.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "game/levels/makeup_box/MakeupBox.h"
 #include "game/levels/makeup_box/MakeupBoxListItem.h"
 #include "game/mechanics/SurfaceCleaner.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Objects.h"
+#include "engine/time/TimeState.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "game/shell/LoadingManager.h"
+#include "engine/scene/SceneManager.h"
 
 namespace game {
 

@@ -12,6 +12,8 @@
 #include "engine/input/SdlInputMapper.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/TimeState.h"
 
 namespace engine {
 

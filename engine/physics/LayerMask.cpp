@@ -1,8 +1,10 @@
 #include "engine/physics/LayerMask.h"
 
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/runtime/Runtime.h"
+#include "engine/core/LayerNames.h"
 
 namespace engine {
 

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/render/ParticleSystemRange.h"
 
 namespace engine {

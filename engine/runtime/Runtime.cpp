@@ -5,6 +5,16 @@
 #include <filesystem>
 
 #include "BuildPaths.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/InstanceRegistry.h"
+#include "engine/core/LayerNames.h"
+#include "engine/core/Log.h"
+#include "engine/core/RandomSource.h"
+#include "engine/input/InputState.h"
+#include "engine/runtime/ModuleRegistry.h"
+#include "engine/scene/World.h"
+#include "engine/storage/PrefsStore.h"
+#include "engine/time/TimeState.h"
 
 namespace engine {
 
@@ -28,15 +38,41 @@ Logger& MakeCurrent(Logger& log, bool echo) {
 
 std::string DefaultAssetsDirectory() { return TINYTASKS_SOURCE_DIR "/assets"; }
 
+struct Runtime::Services {
+  explicit Services(const RuntimeConfig& config)
+      : random((MakeCurrent(log, config.echoLog), config.randomSeed)),
+        input(config.screenWidth, config.screenHeight),
+        prefs(PrefsPathIn(config.dataDirectory, config.prefsOnDisk)),
+        assets(config.assetsDirectory) {}
+
+  Logger log;
+  LayerNames layers;
+  TimeState time;
+  RandomSource random;
+  InputState input;
+  PrefsStore prefs;
+  AssetDatabase assets;
+  InstanceRegistry instances;
+};
+
 Runtime::Runtime(RuntimeConfig config)
     : config_(std::move(config)),
       previous_(std::exchange(currentRuntime, this)),
-      log(),
-      random((MakeCurrent(log, config_.echoLog), config_.randomSeed)),
-      input(config_.screenWidth, config_.screenHeight),
-      prefs(PrefsPathIn(config_.dataDirectory, config_.prefsOnDisk)),
-      assets(config_.assetsDirectory),
-      world(time, assets, layers, config_.assetsDirectory + "/scenes") {
+      services_(std::make_unique<Services>(config_)),
+      log(services_->log),
+      layers(services_->layers),
+      time(services_->time),
+      random(services_->random),
+      input(services_->input),
+      prefs(services_->prefs),
+      assets(services_->assets),
+      instances(services_->instances),
+      world_(std::make_unique<World>(time, assets, layers, config_.assetsDirectory + "/scenes")),
+      world(*world_),
+      objects(world.objects),
+      scheduler(world.scheduler),
+      lifecycle(world.lifecycle),
+      scenes(world.scenes) {
   layers.LoadFrom(config_.assetsDirectory + "/config/layers.json");
   modules = CreateRegisteredModules(*this);
   scenes.sceneUnloading.Add([this](Scene& scene) {
@@ -116,6 +152,15 @@ void Runtime::DeliverMainLoopCallbacks() {
   });
   for (auto& posted : due) posted.callback();
 }
+
+TimeState& Time() { return Runtime::Current().time; }
+InputState& Input() { return Runtime::Current().input; }
+PrefsStore& Prefs() { return Runtime::Current().prefs; }
+RandomSource& Random() { return Runtime::Current().random; }
+SceneManager& Scenes() { return Runtime::Current().scenes; }
+AssetDatabase& Assets() { return Runtime::Current().assets; }
+LayerNames& Layers() { return Runtime::Current().layers; }
+InstanceRegistry& Instances() { return Runtime::Current().instances; }
 
 void Runtime::SetApplicationFocus(bool hasFocus) { lifecycle.BroadcastApplicationFocus(hasFocus); }
 void Runtime::SetApplicationPause(bool paused) { lifecycle.BroadcastApplicationPause(paused); }

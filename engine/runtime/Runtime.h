@@ -1,28 +1,33 @@
 #pragma once
 // Runtime: one run of the engine. It owns the log, time, input, prefs, assets, the modules and
-// the World (objects, scheduler, lifecycle and scenes), and steps the frame. Tests make one per test;
+// the World (objects, scheduler, lifecycle and scenes), and steps the frame. This header only
+// names the services: include the header of each one you use (engine/time/TimeState.h for
+// Time(), engine/input/InputState.h for Input()...). Tests make one per test;
 // the program makes one. While it exists it is the current Runtime, which the free functions
 // below (Time(), Input(), Prefs() ...) and Ref<T> use.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <utility>
 #include <vector>
 
-#include "engine/assets/AssetDatabase.h"
-#include "engine/core/InstanceRegistry.h"
-#include "engine/core/LayerNames.h"
-#include "engine/core/Log.h"
 #include "engine/runtime/Module.h"
-#include "engine/runtime/ModuleRegistry.h"
-#include "engine/core/RandomSource.h"
-#include "engine/input/InputState.h"
-#include "engine/scene/World.h"
-#include "engine/storage/PrefsStore.h"
-#include "engine/time/TimeState.h"
 
 namespace engine {
+
+class AssetDatabase;
+class InputState;
+class InstanceRegistry;
+class LayerNames;
+class Lifecycle;
+class Logger;
+class ObjectTable;
+class PrefsStore;
+class RandomSource;
+class SceneManager;
+class Scheduler;
+class World;
+struct TimeState;
 
 // The shipped assets/ folder of this build's source tree.
 std::string DefaultAssetsDirectory();
@@ -90,27 +95,34 @@ class Runtime {
   const RuntimeConfig& config() const { return config_; }
 
  private:
+  struct Services;
   RuntimeConfig config_;
   Runtime* previous_ = nullptr;
+  std::unique_ptr<Services> services_;  // destroyed last: the modules and the World use them
 
  public:
-  // The services, in construction order. Members are destroyed in reverse, so the objects go
-  // before the modules and services their destructors may use.
-  Logger log;
-  LayerNames layers;
-  TimeState time;
-  RandomSource random;
-  InputState input;
-  PrefsStore prefs;
-  AssetDatabase assets;
-  InstanceRegistry instances;
+  // The services, in construction order (Runtime.cpp). The World's objects go before the
+  // modules, and the modules before the services their destructors may use.
+  Logger& log;
+  LayerNames& layers;
+  TimeState& time;
+  RandomSource& random;
+  InputState& input;
+  PrefsStore& prefs;
+  AssetDatabase& assets;
+  InstanceRegistry& instances;
   std::vector<std::unique_ptr<Module>> modules;
-  World world;
+
+ private:
+  std::unique_ptr<World> world_;
+
+ public:
+  World& world;
   // The World's parts, as the game's code and the modules reach them.
-  ObjectTable& objects = world.objects;
-  Scheduler& scheduler = world.scheduler;
-  Lifecycle& lifecycle = world.lifecycle;
-  SceneManager& scenes = world.scenes;
+  ObjectTable& objects;
+  Scheduler& scheduler;
+  Lifecycle& lifecycle;
+  SceneManager& scenes;
 
  private:
   void RunFixedSteps();
@@ -126,13 +138,13 @@ class Runtime {
 };
 
 // The services of the current Runtime, as the game's code reads them.
-inline TimeState& Time() { return Runtime::Current().time; }
-inline InputState& Input() { return Runtime::Current().input; }
-inline PrefsStore& Prefs() { return Runtime::Current().prefs; }
-inline RandomSource& Random() { return Runtime::Current().random; }
-inline SceneManager& Scenes() { return Runtime::Current().scenes; }
-inline AssetDatabase& Assets() { return Runtime::Current().assets; }
-inline LayerNames& Layers() { return Runtime::Current().layers; }
-inline InstanceRegistry& Instances() { return Runtime::Current().instances; }
+TimeState& Time();
+InputState& Input();
+PrefsStore& Prefs();
+RandomSource& Random();
+SceneManager& Scenes();
+AssetDatabase& Assets();
+LayerNames& Layers();
+InstanceRegistry& Instances();
 
 }  // namespace engine

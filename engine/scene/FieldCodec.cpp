@@ -1,5 +1,7 @@
 #include "engine/scene/FieldCodec.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Ease.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -93,6 +95,66 @@ void RemapRecordByType(std::type_index type, void* record, const CloneMap& map) 
 std::string TypeNameOf(std::type_index type) {
   if (const TypeInfo* info = TypeRegistry::Global().Find(type)) return info->name;
   return type.name();
+}
+
+void ReadBool(const nlohmann::json& value, bool& field, FieldReader& reader) {
+  if (value.is_boolean()) field = value.get<bool>();
+  else if (value.is_number_integer()) field = value.get<long long>() != 0;
+  else reader.Error(std::string("expected true or false, found ") + JsonTypeName(value));
+}
+
+template <class T>
+void ReadNumber(const nlohmann::json& value, T& field, FieldReader& reader) {
+  if (!value.is_number()) {
+    reader.Error(std::string("expected a number, found ") + JsonTypeName(value));
+    return;
+  }
+  if constexpr (std::is_integral_v<T>) {
+    if (!value.is_number_integer()) {
+      reader.Error("expected a whole number");
+      return;
+    }
+  }
+  field = value.get<T>();
+}
+template void ReadNumber(const nlohmann::json&, char&, FieldReader&);
+template void ReadNumber(const nlohmann::json&, signed char&, FieldReader&);
+template void ReadNumber(const nlohmann::json&, unsigned char&, FieldReader&);
+template void ReadNumber(const nlohmann::json&, short&, FieldReader&);
+template void ReadNumber(const nlohmann::json&, unsigned short&, FieldReader&);
+template void ReadNumber(const nlohmann::json&, int&, FieldReader&);
+template void ReadNumber(const nlohmann::json&, unsigned&, FieldReader&);
+template void ReadNumber(const nlohmann::json&, long&, FieldReader&);
+template void ReadNumber(const nlohmann::json&, unsigned long&, FieldReader&);
+template void ReadNumber(const nlohmann::json&, long long&, FieldReader&);
+template void ReadNumber(const nlohmann::json&, unsigned long long&, FieldReader&);
+template void ReadNumber(const nlohmann::json&, float&, FieldReader&);
+template void ReadNumber(const nlohmann::json&, double&, FieldReader&);
+
+void ReadString(const nlohmann::json& value, std::string& field, FieldReader& reader) {
+  if (value.is_string()) field = value.get<std::string>();
+  else reader.Error(std::string("expected a string, found ") + JsonTypeName(value));
+}
+
+std::optional<std::vector<const nlohmann::json*>> ListElements(const nlohmann::json& value,
+                                                               FieldReader& reader) {
+  if (!value.is_array()) {
+    reader.Error(std::string("expected a list, found ") + JsonTypeName(value));
+    return std::nullopt;
+  }
+  std::vector<const nlohmann::json*> elements;
+  for (const nlohmann::json& element : value) elements.push_back(&element);
+  return elements;
+}
+
+AssetValue ReadAssetPath(const nlohmann::json& value, std::string& path, FieldReader& reader) {
+  if (value.is_null()) return AssetValue::Null;
+  if (!value.is_string()) {
+    reader.Error(std::string("expected an asset path, found ") + JsonTypeName(value));
+    return AssetValue::Invalid;
+  }
+  path = value.get<std::string>();
+  return AssetValue::Path;
 }
 
 }  // namespace codec_detail

@@ -6,14 +6,17 @@
 //   [x, y, width, height]; Ref<T> as {"ref": id}, {"prefab": "prefabs/x.json"} or null; assets
 //   (shared_ptr of an Asset type) as a path string or null; lists as arrays; registered records
 //   as objects of their fields.
+// Only the JSON library's declarations are included here: what reads a JSON value is out of line
+// (FieldCodec.cpp), so a header with a field type does not pull the whole library.
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/Asset.h"
 #include "engine/scene/GameObject.h"
@@ -41,6 +44,18 @@ void ReadRecordByType(std::type_index type, void* record, const nlohmann::json& 
 void RemapRecordByType(std::type_index type, void* record, const CloneMap& map);
 // The registered name of a type, for messages ("a LevelButton").
 std::string TypeNameOf(std::type_index type);
+
+void ReadBool(const nlohmann::json& value, bool& field, FieldReader& reader);
+// Defined for every arithmetic type but bool.
+template <class T>
+void ReadNumber(const nlohmann::json& value, T& field, FieldReader& reader);
+void ReadString(const nlohmann::json& value, std::string& field, FieldReader& reader);
+// The elements of a list; nullopt (after an error) for another value.
+std::optional<std::vector<const nlohmann::json*>> ListElements(const nlohmann::json& value,
+                                                               FieldReader& reader);
+// What an asset field holds: null (no asset), a path (in `path`), or something else (an error).
+enum class AssetValue { Null, Path, Invalid };
+AssetValue ReadAssetPath(const nlohmann::json& value, std::string& path, FieldReader& reader);
 }  // namespace codec_detail
 
 template <class T, class Enable = void>
@@ -57,9 +72,7 @@ struct FieldCodec {
 template <>
 struct FieldCodec<bool> {
   static void Read(const nlohmann::json& value, bool& field, FieldReader& reader) {
-    if (value.is_boolean()) field = value.get<bool>();
-    else if (value.is_number_integer()) field = value.get<long long>() != 0;
-    else reader.Error(std::string("expected true or false, found ") + codec_detail::JsonTypeName(value));
+    codec_detail::ReadBool(value, field, reader);
   }
   static void Remap(bool&, const CloneMap&) {}
 };
@@ -67,17 +80,7 @@ struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(const nlohmann::json& value, T& field, FieldReader& reader) {
-    if (!value.is_number()) {
-      reader.Error(std::string("expected a number, found ") + codec_detail::JsonTypeName(value));
-      return;
-    }
-    if constexpr (std::is_integral_v<T>) {
-      if (!value.is_number_integer()) {
-        reader.Error("expected a whole number");
-        return;
-      }
-    }
-    field = value.get<T>();
+    codec_detail::ReadNumber(value, field, reader);
   }
   static void Remap(T&, const CloneMap&) {}
 };
@@ -95,8 +98,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
 template <>
 struct FieldCodec<std::string> {
   static void Read(const nlohmann::json& value, std::string& field, FieldReader& reader) {
-    if (value.is_string()) field = value.get<std::string>();
-    else reader.Error(std::string("expected a string, found ") + codec_detail::JsonTypeName(value));
+    codec_detail::ReadString(value, field, reader);
   }
   static void Remap(std::string&, const CloneMap&) {}
 };
@@ -123,15 +125,13 @@ template <> struct FieldCodec<Rect> : FloatArrayCodec<Rect> {};
 template <class T>
 struct FieldCodec<std::vector<T>> {
   static void Read(const nlohmann::json& value, std::vector<T>& field, FieldReader& reader) {
-    if (!value.is_array()) {
-      reader.Error(std::string("expected a list, found ") + codec_detail::JsonTypeName(value));
-      return;
-    }
+    const auto elements = codec_detail::ListElements(value, reader);
+    if (!elements) return;
     field.clear();
-    field.resize(value.size());  // sized first: deferred references keep pointing at elements
-    for (size_t i = 0; i < value.size(); ++i) {
+    field.resize(elements->size());  // sized first: deferred references keep pointing at elements
+    for (size_t i = 0; i < elements->size(); ++i) {
       FieldLocation location(reader, "[" + std::to_string(i) + "]");
-      FieldCodec<T>::Read(value[i], field[i], reader);
+      FieldCodec<T>::Read(*(*elements)[i], field[i], reader);
     }
   }
   static void Remap(std::vector<T>& field, const CloneMap& map) {
@@ -170,15 +170,14 @@ struct FieldCodec<Ref<T>> {
 template <class T>
 struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
   static void Read(const nlohmann::json& value, std::shared_ptr<T>& field, FieldReader& reader) {
-    if (value.is_null()) {
-      field.reset();
-      return;
+    std::string path;
+    switch (codec_detail::ReadAssetPath(value, path, reader)) {
+      case codec_detail::AssetValue::Null: field.reset(); break;
+      case codec_detail::AssetValue::Path:
+        field = std::dynamic_pointer_cast<T>(reader.LoadAsset(path, typeid(T)));
+        break;
+      case codec_detail::AssetValue::Invalid: break;
     }
-    if (!value.is_string()) {
-      reader.Error(std::string("expected an asset path, found ") + codec_detail::JsonTypeName(value));
-      return;
-    }
-    field = std::dynamic_pointer_cast<T>(reader.LoadAsset(value.get<std::string>(), typeid(T)));
   }
   static void Remap(std::shared_ptr<T>&, const CloneMap&) {}
 };

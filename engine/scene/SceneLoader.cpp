@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <unordered_map>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/DataAsset.h"

@@ -1,5 +1,7 @@
 #include "engine/scene/TypeRegistry.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 

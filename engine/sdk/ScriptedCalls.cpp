@@ -1,6 +1,7 @@
 #include "engine/sdk/ScriptedCalls.h"
 
 #include "engine/runtime/Runtime.h"
+#include "engine/time/TimeState.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/ModuleRegistry.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/time/TimeState.h"
 
 namespace engine {
 

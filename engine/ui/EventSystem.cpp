@@ -16,6 +16,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
+#include "engine/input/InputState.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 

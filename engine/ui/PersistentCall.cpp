@@ -1,6 +1,7 @@
 #include "engine/ui/PersistentCall.h"
 
 #include <variant>
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"

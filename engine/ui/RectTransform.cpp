@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 

@@ -8,6 +8,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/time/TimeState.h"
 
 namespace engine {
 

@@ -8,6 +8,7 @@
 #include "engine/net/UrlForLog.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/core/InstanceRegistry.h"
 
 namespace game {
 

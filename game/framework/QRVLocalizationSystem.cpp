@@ -10,6 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/framework/QRVResources.h"
 #include "game/framework/QRVStatics.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game {
 

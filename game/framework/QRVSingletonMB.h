@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
+#include "engine/core/InstanceRegistry.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/input/InputState.h"
 
 namespace game {
 

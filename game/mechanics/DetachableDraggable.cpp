@@ -6,6 +6,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/input/InputState.h"
 
 namespace game {
 

@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/shell/GameStateChecker.h"
+#include "engine/input/InputState.h"
+#include "engine/input/Touch.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/shell/AudioManager.h"
+#include "engine/input/InputState.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/mechanics/IDraggable.h"
+#include "engine/time/TimeState.h"
 
 namespace game {
 

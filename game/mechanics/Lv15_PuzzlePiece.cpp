@@ -16,6 +16,7 @@
 #include "game/mechanics/RunCounter.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameStateChecker.h"
+#include "engine/input/InputState.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/core/InstanceRegistry.h"
 
 namespace game {
 

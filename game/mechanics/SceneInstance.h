@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
+#include "engine/core/InstanceRegistry.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/input/InputState.h"
 
 namespace game {
 

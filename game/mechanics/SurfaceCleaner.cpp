@@ -14,6 +14,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/input/InputState.h"
+#include "engine/time/TimeState.h"
 
 namespace game {
 

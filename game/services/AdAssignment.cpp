@@ -5,6 +5,7 @@
 #include "engine/sdk/SdkModule.h"
 #include "game/services/AdsErrorPopup.h"
 #include "game/services/LongLivedInstance.h"
+#include "engine/core/InstanceRegistry.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "engine/sdk/SdkModule.h"
 #include "game/services/InternetChecker.h"
 #include "game/services/LongLivedInstance.h"
+#include "engine/core/InstanceRegistry.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/services/LongLivedInstance.h"
 #include "game/services/UMP.h"
+#include "engine/core/InstanceRegistry.h"
 
 namespace game {
 

@@ -9,6 +9,9 @@
 #include "engine/sdk/SdkModule.h"
 #include "game/services/AdAssignment.h"
 #include "game/services/LongLivedInstance.h"
+#include "engine/core/InstanceRegistry.h"
+#include "engine/storage/PrefsStore.h"
+#include "engine/time/TimeState.h"
 
 namespace game {
 

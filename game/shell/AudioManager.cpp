@@ -10,6 +10,10 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/services/LongLivedInstance.h"
+#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game {
 

@@ -20,6 +20,9 @@
 #include "game/shell/PanelPopup.h"
 #include "game/shell/SceneTransition.h"
 #include "game/shell/StickerManager.h"
+#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/services/AdAssignment.h"
 #include "game/shell/GameStateChecker.h"
+#include "engine/scene/SceneManager.h"
 
 namespace game {
 

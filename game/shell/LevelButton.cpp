@@ -6,6 +6,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/shell/LevelButtonShared.h"
 #include "game/shell/LevelProgress.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game {
 

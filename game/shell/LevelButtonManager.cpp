@@ -13,6 +13,7 @@
 #include "game/shell/LevelButton.h"
 #include "game/shell/LevelButtonShared.h"
 #include "game/shell/LevelProgress.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game {
 

@@ -12,6 +12,8 @@
 #include "game/services/FirebaseInit.h"
 #include "game/shell/LevelButtonShared.h"
 #include "game/shell/LevelProgress.h"
+#include "engine/storage/PrefsStore.h"
+#include "engine/time/TimeState.h"
 
 namespace game {
 

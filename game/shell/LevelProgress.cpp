@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "game/shell/StarManager.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game {
 

@@ -13,6 +13,8 @@
 #include "game/shell/LevelProgress.h"
 #include "game/shell/NextLevel.h"
 #include "game/shell/SceneTransition.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game {
 

@@ -5,6 +5,8 @@
 #include "game/shell/GameStateChecker.h"
 #include "game/shell/LevelProgress.h"
 #include "game/shell/SceneTransition.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game {
 

@@ -14,6 +14,8 @@
 #include "game/shell/SceneTransition.h"
 #include "game/shell/StarManager.h"
 #include "game/shell/StickerManager.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game {
 

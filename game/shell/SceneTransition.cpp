@@ -11,6 +11,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/services/EventTracker.h"
 #include "game/services/LongLivedInstance.h"
+#include "engine/core/InstanceRegistry.h"
+#include "engine/core/RandomSource.h"
+#include "engine/scene/SceneManager.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/shell/StarManager.h"
 
 #include "engine/runtime/Runtime.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game {
 

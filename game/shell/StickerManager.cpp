@@ -10,6 +10,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/services/AdAssignment.h"
 #include "game/services/LongLivedInstance.h"
+#include "engine/core/InstanceRegistry.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game {
 

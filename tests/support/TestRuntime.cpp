@@ -10,6 +10,8 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace engine::testing {
 

@@ -12,6 +12,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/input/InputInjector.h"
 #include "tests/support/LogCapture.h"
+#include "engine/scene/Transform.h"
 
 namespace engine::testing {
 

@@ -8,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/framework/QRVClock.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game {
 

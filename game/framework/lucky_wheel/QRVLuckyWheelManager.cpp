@@ -8,6 +8,8 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/framework/QRVDate.h"
+#include "engine/core/InstanceRegistry.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game {
 

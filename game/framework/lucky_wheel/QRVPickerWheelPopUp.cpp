@@ -10,6 +10,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/framework/QRVDate.h"
 #include "game/framework/lucky_wheel/QRVLuckyWheelManager.h"
+#include "engine/core/RandomSource.h"
 
 namespace QRVUIManagerV2 {
 

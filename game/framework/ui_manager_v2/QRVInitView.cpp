@@ -6,6 +6,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/framework/QRVPoolingGameManager.h"
 #include "game/framework/QRVResources.h"
+#include "engine/core/InstanceRegistry.h"
 
 namespace QRVUIManagerV2 {
 

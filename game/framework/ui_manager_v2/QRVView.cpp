@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/framework/QRVPoolingGameManager.h"
 #include "game/framework/ui_manager_v2/QRVInitView.h"
+#include "engine/core/InstanceRegistry.h"
 
 namespace QRVUIManagerV2 {
 

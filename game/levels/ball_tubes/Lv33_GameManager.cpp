@@ -14,6 +14,7 @@
 #include "game/mechanics/DragAndInteract.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameStateChecker.h"
+#include "engine/input/InputState.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/levels/doll_grooming/GroomingShellCalls.h"
+#include "engine/core/InstanceRegistry.h"
 
 namespace game {
 

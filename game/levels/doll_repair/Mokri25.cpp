@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/mechanics/SFXController.h"
 #include "game/mechanics/SurfaceCleaner.h"
+#include "engine/input/InputState.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/mechanics/SceneInstance.h"
 #include "game/shell/GameStateChecker.h"
+#include "engine/core/InstanceRegistry.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "game/mechanics/NamedSound.h"
 #include "game/mechanics/SceneInstance.h"
 #include "game/shell/GameStateChecker.h"
+#include "engine/core/InstanceRegistry.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/core/RandomSource.h"
 
 namespace game {
 

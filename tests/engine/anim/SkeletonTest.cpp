@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/assets/AssetDatabase.h"
 
 namespace engine::testing {
 namespace {

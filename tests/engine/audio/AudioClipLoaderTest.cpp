@@ -13,6 +13,7 @@
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/WavDecoder.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/assets/AssetDatabase.h"
 
 namespace engine::testing {
 namespace {

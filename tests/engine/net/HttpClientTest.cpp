@@ -6,6 +6,7 @@
 #include "engine/net/HttpClient.h"
 #include "tests/engine/net/LoopbackHttpServer.h"
 #include "tests/engine/net/NetTestSupport.h"
+#include "engine/time/TimeState.h"
 
 namespace engine::testing {
 namespace {

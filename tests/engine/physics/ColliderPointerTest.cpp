@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/core/LayerNames.h"
 
 namespace engine::testing {
 namespace {

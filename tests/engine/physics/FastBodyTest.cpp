@@ -6,6 +6,7 @@
 #include "engine/physics/Physics2D.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/time/TimeState.h"
 
 namespace engine::testing {
 namespace {

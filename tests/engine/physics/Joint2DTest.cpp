@@ -8,6 +8,7 @@
 #include "engine/scene/Objects.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/time/TimeState.h"
 
 namespace engine::testing {
 namespace {

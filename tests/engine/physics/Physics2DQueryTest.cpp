@@ -12,6 +12,7 @@
 #include "engine/scene/Objects.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/core/LayerNames.h"
 
 namespace engine::testing {
 namespace {

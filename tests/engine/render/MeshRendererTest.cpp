@@ -18,6 +18,7 @@
 #include "engine/scene/Objects.h"
 #include "tests/engine/render/ScreenPicture.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine::testing {
 namespace {

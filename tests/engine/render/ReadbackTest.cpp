@@ -9,6 +9,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTexture.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/time/TimeState.h"
 
 namespace engine::testing {
 namespace {

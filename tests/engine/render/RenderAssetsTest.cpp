@@ -14,6 +14,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/Sprite.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/assets/AssetDatabase.h"
 
 namespace engine::testing {
 namespace {

@@ -10,6 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "tests/engine/render/ScreenPicture.h"
 #include "tests/support/ProgramRun.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine::testing {
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Objects.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/assets/AssetDatabase.h"
 
 namespace engine::testing {
 namespace {

@@ -7,6 +7,7 @@
 #include "tests/support/Journal.h"
 #include "tests/support/LinkHolder.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/time/TimeState.h"
 
 namespace engine::testing {
 namespace {

@@ -7,6 +7,9 @@
 #include "tests/support/Journal.h"
 #include "tests/support/LinkHolder.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine::testing {
 namespace {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/engine/sdk/SdkModuleTestSupport.h"
+#include "engine/time/TimeState.h"
 
 namespace engine::testing {
 namespace {

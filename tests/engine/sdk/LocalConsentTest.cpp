@@ -5,6 +5,7 @@
 
 #include "engine/sdk/AdditionalConsent.h"
 #include "tests/engine/sdk/SdkModuleTestSupport.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace engine::testing {
 namespace {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/engine/sdk/SdkModuleTestSupport.h"
+#include "engine/time/TimeState.h"
 
 namespace engine::testing {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/sdk/SdkModuleTestSupport.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace engine::testing {
 namespace {

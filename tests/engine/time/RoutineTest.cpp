@@ -5,6 +5,8 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/time/TimeState.h"
 
 namespace engine::testing {
 namespace {

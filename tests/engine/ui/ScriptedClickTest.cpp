@@ -6,6 +6,7 @@
 #include "BuildPaths.h"
 #include "engine/input/InputScript.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "engine/time/TimeState.h"
 
 namespace engine::testing {
 namespace {

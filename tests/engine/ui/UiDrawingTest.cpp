@@ -11,6 +11,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "engine/assets/AssetDatabase.h"
 
 namespace engine::testing {
 namespace {

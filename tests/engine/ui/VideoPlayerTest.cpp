@@ -9,6 +9,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/ui/RawImage.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/assets/AssetDatabase.h"
 
 namespace engine::testing {
 namespace {

@@ -10,6 +10,7 @@
 #include "game/framework/QRVLoadNetwork.h"
 #include "tests/engine/net/LoopbackHttpServer.h"
 #include "tests/engine/net/NetTestSupport.h"
+#include "engine/scene/SceneManager.h"
 
 namespace game {
 namespace {

@@ -12,6 +12,7 @@
 #include "game/framework/QRVTextLocalization.h"
 #include "game/framework/QRVResources.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game {
 namespace {

@@ -11,6 +11,8 @@
 #include "game/framework/QRVMono.h"
 #include "game/framework/QRVSingletonMB.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/TimeState.h"
 
 namespace game {
 namespace {

@@ -7,6 +7,8 @@
 #include "engine/scene/Prefab.h"
 #include "game/framework/QRVPoolingGameManager.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/time/TimeState.h"
 
 namespace game {
 namespace {

@@ -18,6 +18,8 @@
 #include "engine/sdk/SdkModule.h"
 #include "engine/sdk/ServicesSettings.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/storage/PrefsStore.h"
+#include "engine/time/TimeState.h"
 
 namespace game::testing {
 namespace {

@@ -13,6 +13,7 @@
 #include "game/mechanics/CleaningTool.h"
 #include "game/mechanics/SurfaceCleaner.h"
 #include "game/shell/LevelDatabase.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 

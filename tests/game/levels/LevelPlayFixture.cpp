@@ -12,6 +12,7 @@
 #include "engine/sdk/ServicesSettings.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/LevelDatabase.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 

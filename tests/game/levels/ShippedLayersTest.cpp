@@ -6,6 +6,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/core/LayerNames.h"
 
 namespace game::testing {
 namespace {

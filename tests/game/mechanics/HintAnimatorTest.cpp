@@ -6,6 +6,7 @@
 #include "game/mechanics/HintAnimator.h"
 #include "game/mechanics/SnapToTargetDraggable.h"
 #include "tests/game/mechanics/MechanicsTestSupport.h"
+#include "engine/time/TimeState.h"
 
 namespace game::testing {
 namespace {

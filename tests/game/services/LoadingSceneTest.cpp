@@ -8,6 +8,8 @@
 
 #include "engine/runtime/Runtime.h"
 #include "tests/game/services/ServicesSceneFixture.h"
+#include "engine/storage/PrefsStore.h"
+#include "engine/time/TimeState.h"
 
 namespace game::testing {
 namespace {

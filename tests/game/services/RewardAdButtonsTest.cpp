@@ -5,6 +5,7 @@
 #include "game/services/RewardAdButtonController.h"
 #include "game/services/RewardAdButtonsManager.h"
 #include "tests/game/services/ServicesSceneFixture.h"
+#include "engine/time/TimeState.h"
 
 namespace game::testing {
 namespace {

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "tests/game/services/ServicesSceneFixture.h"
+#include "engine/storage/PrefsStore.h"
+#include "engine/time/TimeState.h"
 
 namespace game::testing {
 namespace {

@@ -13,6 +13,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "tests/game/shell/ShellSceneFixture.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 namespace {

@@ -12,6 +12,7 @@
 #include "game/shell/PanelPopup.h"
 #include "tests/game/shell/ShellSceneFixture.h"
 #include "tests/game/shell/ShellTestLevel.h"
+#include "engine/scene/SceneManager.h"
 
 namespace game::testing {
 namespace {

@@ -7,6 +7,7 @@
 #include "game/services/AdsErrorPopup.h"
 #include "game/shell/Hint.h"
 #include "tests/game/shell/HudFixture.h"
+#include "engine/assets/AssetDatabase.h"
 
 namespace game::testing {
 namespace {

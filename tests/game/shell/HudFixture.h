@@ -22,6 +22,9 @@
 #include "game/shell/SceneTransition.h"
 #include "tests/game/shell/SceneTransitionFixture.h"
 #include "tests/game/shell/ShellSceneFixture.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 

@@ -17,6 +17,7 @@
 #include "game/shell/LevelDatabase.h"
 #include "tests/game/shell/SceneTransitionFixture.h"
 #include "tests/game/shell/ShellSceneFixture.h"
+#include "engine/scene/SceneManager.h"
 
 namespace game::testing {
 

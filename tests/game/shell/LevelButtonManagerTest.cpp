@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/shell/StarManager.h"
 #include "tests/game/shell/LevelButtonManagerFixture.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 namespace {

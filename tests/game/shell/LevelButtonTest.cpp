@@ -6,6 +6,9 @@
 #include "engine/render/Sprite.h"
 #include "game/shell/LevelProgress.h"
 #include "tests/game/shell/LevelButtonManagerFixture.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 namespace {

@@ -15,6 +15,7 @@
 #include "game/shell/LevelProgress.h"
 #include "game/shell/StarManager.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 namespace {

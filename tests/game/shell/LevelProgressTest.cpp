@@ -11,6 +11,7 @@
 #include "game/shell/LevelManager.h"
 #include "game/shell/StarManager.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/scene/Objects.h"
 #include "game/services/EventTracker.h"
 #include "tests/game/shell/ShellSceneFixture.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 namespace {

@@ -12,6 +12,7 @@
 #include "game/shell/LoadingManager.h"
 #include "game/shell/SceneTransition.h"
 #include "tests/game/shell/LevelButtonManagerFixture.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 namespace {

@@ -8,6 +8,7 @@
 #include "game/shell/PanelScaler.h"
 #include "game/shell/UI_DoTweenEffects.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/time/TimeState.h"
 
 namespace game::testing {
 namespace {

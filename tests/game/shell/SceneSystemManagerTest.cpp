@@ -11,6 +11,8 @@
 #include "game/shell/StickerManager.h"
 #include "tests/game/shell/HudFixture.h"
 #include "tests/game/shell/LevelButtonManagerFixture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 namespace {

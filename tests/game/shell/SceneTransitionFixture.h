@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/shell/SceneTransition.h"
 #include "tests/game/services/ServicesSceneFixture.h"
+#include "engine/scene/SceneManager.h"
 
 namespace game::testing {
 

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "tests/game/shell/SceneTransitionFixture.h"
+#include "engine/time/TimeState.h"
 
 namespace game::testing {
 namespace {

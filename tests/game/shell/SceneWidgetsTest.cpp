@@ -17,6 +17,8 @@
 #include "game/shell/SceneBasedImageSwitcher.h"
 #include "game/shell/SceneImageToggle.h"
 #include "tests/game/shell/ShellSceneFixture.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 namespace {

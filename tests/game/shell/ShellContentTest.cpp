@@ -14,6 +14,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameStateChecker.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/assets/AssetDatabase.h"
 
 namespace game::testing {
 namespace {

@@ -18,6 +18,8 @@
 #include "game/shell/SceneBasedImageSwitcher.h"
 #include "tests/game/shell/SceneTransitionFixture.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 namespace {

@@ -7,6 +7,7 @@
 #include "game/shell/GameStateChecker.h"
 #include "game/shell/LevelProgress.h"
 #include "tests/game/shell/HudFixture.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 namespace {

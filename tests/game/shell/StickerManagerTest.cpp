@@ -10,6 +10,7 @@
 #include "game/services/AdAssignment.h"
 #include "game/shell/StickerManager.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 namespace {

@@ -11,6 +11,7 @@
 #include "game/framework/daily_reward/QRVDailyRewardDataSystem.h"
 #include "game/framework/daily_reward/QRVDailyRewardManager.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game {
 namespace {

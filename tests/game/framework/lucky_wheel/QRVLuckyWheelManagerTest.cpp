@@ -9,6 +9,8 @@
 #include "game/framework/QRVClock.h"
 #include "game/framework/lucky_wheel/QRVLuckyWheelManager.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/storage/PrefsStore.h"
+#include "engine/time/TimeState.h"
 
 namespace game {
 namespace {

@@ -11,6 +11,7 @@
 #include "game/framework/ui_manager_v2/QRVWindow.h"
 #include "tests/support/Journal.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/assets/AssetDatabase.h"
 
 namespace QRVUIManagerV2 {
 namespace {

@@ -16,6 +16,7 @@
 #include "game/framework/ui_manager_v2/DemoView1.h"
 #include "game/framework/ui_manager_v2/DemoView2.h"
 #include "tests/support/TestRuntime.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game {
 namespace {

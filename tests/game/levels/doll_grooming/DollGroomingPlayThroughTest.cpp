@@ -11,6 +11,7 @@
 #include "game/levels/doll_grooming/Lv5_GameStateManager.h"
 #include "game/shell/StickerManager.h"
 #include "tests/game/levels/doll_grooming/DollGroomingFixture.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 namespace {

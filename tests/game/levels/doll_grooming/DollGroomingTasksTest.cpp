@@ -13,6 +13,7 @@
 #include "game/levels/doll_grooming/Toothbrush.h"
 #include "game/levels/doll_grooming/Toothpaste.h"
 #include "tests/game/levels/doll_grooming/DollGroomingFixture.h"
+#include "engine/core/LayerNames.h"
 
 namespace game::testing {
 namespace {

@@ -13,6 +13,7 @@
 #include "game/levels/doll_repair/SewingNeedle25.h"
 #include "game/mechanics/SFXController.h"
 #include "tests/game/levels/doll_repair/DollRepairFixture.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 namespace {

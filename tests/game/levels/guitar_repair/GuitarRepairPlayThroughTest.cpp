@@ -10,6 +10,7 @@
 #include "game/levels/guitar_repair/GuitarFinal26.h"
 #include "game/levels/guitar_repair/StringNew26.h"
 #include "tests/game/levels/InterfaceLevelFixture.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace game::testing {
 namespace {

@@ -11,6 +11,7 @@
 #include "game/levels/makeup_box/MakeupBoxItem.h"
 #include "game/levels/makeup_box/MakeupBoxListItem.h"
 #include "tests/game/mechanics/MechanicsTestSupport.h"
+#include "engine/core/RandomSource.h"
 
 namespace game::testing {
 namespace {
