@@ -65,6 +65,17 @@ constexpr int kChestTapEvery = 20;
 constexpr int kChestPieces = 9;
 constexpr int kCarryFrom = kChestTapEvery * kChestPieces + 60;
 
+// Lv22: the six pieces dragged onto their spots, 30 frames each; a second and a half later the
+// finale is at its fullest (the lights, the dance, the pulsing doll and the video over them).
+struct StageDrag {
+  Vector3 from, to;
+};
+const StageDrag kStageDrags[] = {{{-4.0f, -1.4f, 0}, {-1.8f, 1.45f, 0}}, {{4.0f, -1.4f, 0}, {-1.8f, 4.15f, 0}},
+                                 {{-4.0f, -4.7f, 0}, {1.8f, 1.45f, 0}},  {{4.0f, -4.7f, 0}, {0.0f, 4.15f, 0}},
+                                 {{-4.0f, -7.9f, 0}, {0.0f, 1.45f, 0}},  {{4.0f, -7.9f, 0}, {1.8f, 4.15f, 0}}};
+constexpr int kFramesADrag = 30;
+constexpr int kStageDragFrames = kFramesADrag * 6;
+
 const std::vector<LevelCase>& Cases() {
   static const std::vector<LevelCase> cases = {
       {"Lv2", "every piece out of the chest and floating, one carried back and forth under its slot",
@@ -78,6 +89,17 @@ const std::vector<LevelCase>& Cases() {
          if (frame > kCarryFrom) level.finger->Move(screen(Vector3(frame % 2 ? 1.5f : 2.5f, 1.2f, 0.0f)));
        },
        kCarryFrom + 2},
+      {"Lv22", "the finale: lights, the dancing doll pulsing, the video over the stage",
+       [](LevelScene& level, int frame) {
+         if (frame >= kStageDragFrames) return;
+         const StageDrag& drag = kStageDrags[frame / kFramesADrag];
+         const int step = frame % kFramesADrag;
+         const auto screen = [](Vector3 world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); };
+         if (step == 0) level.finger->Down(screen(drag.from));
+         if (step > 0 && step <= 20) level.finger->Move(screen(Vector3::Lerp(drag.from, drag.to, step / 20.0f)));
+         if (step == 21) level.finger->Up(screen(drag.to));
+       },
+       kStageDragFrames + 90},
       {"Lv26", "the spray held and rubbed over the guitar's mud, which never finishes",
        [](LevelScene& level, int frame) {
          if (frame == 0) {
