@@ -108,8 +108,12 @@ TEST_F(ShippedGameTest, AReturningPlayerMeetsTheMenuAndPlaysAnotherLevelFromIt) 
     EXPECT_EQ(tile->thumbnailImage->sprite, catalogue->levels[i].levelThumbnail) << catalogue->levels[i].levelName;
   }
 
+  // The last tile lies below the screen once the catalogue is long: the player scrolls down first.
+  test.DragAlong({engine::Vector2(540, 300), engine::Vector2(540, 1500)}, 20);
+  test.StepSeconds(1.5);
   const LevelButton& last = *grid->spawnedObjects[levels - 1]->GetComponent<LevelButton>();
   const engine::Vector3 centre = last.playButton->transform().position();
+  ASSERT_GT(centre.y, 0.0f) << "the last tile is on the screen";
   test.input().Tap(engine::Vector2(centre.x, centre.y));
   test.StepSeconds(3.0);
   EXPECT_EQ(ActiveScene(), catalogue->levels.back().levelName);
