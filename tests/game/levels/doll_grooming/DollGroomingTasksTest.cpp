@@ -237,6 +237,29 @@ TEST_F(DollGroomingTest, ASecondManagerRemovesItselfAndTheFirstStaysInCharge) {
   EXPECT_THAT(test.Errors(), IsEmpty());
 }
 
+// A second play of the level, in the same run, starts from the scene: every task to do again,
+// no count carried over, the cheers given anew.
+TEST_F(DollGroomingTest, ASecondPlayStartsFromTheSceneWithNothingOfTheFirst) {
+  WipeTheDirt();
+  ScrubTheStains();
+  BrushTheTeeth();
+  ASSERT_TRUE(manager->brushingDone);
+  const int cheers = Cheers();
+
+  ASSERT_TRUE(test.LoadScene("Lv1"));
+  test.Step();
+  manager = Lv5_GameStateManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_FALSE(manager->dirtSpots.empty());
+  EXPECT_FALSE(manager->teethStains.empty());
+  EXPECT_FALSE(manager->brushingDone || manager->isWin);
+  EXPECT_EQ(Tool<Toothbrush>("Toothbrush").brushCount, 0);
+  EXPECT_FALSE(Tool<Lv5_Brushing>("Sponge").isDirtSpots);
+  WipeTheDirt();
+  EXPECT_EQ(Cheers(), cheers + 1) << "the clean doll cheers again";
+  EXPECT_THAT(test.Errors(), IsEmpty());
+}
+
 TEST(DollGroomingAloneTest, WithoutTheShellTheFinaleRunsAndEndsWithoutAWin) {
   engine::testing::TestRuntime test;
   ASSERT_TRUE(test.LoadScene("Lv1"));

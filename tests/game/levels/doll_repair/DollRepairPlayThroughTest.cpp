@@ -6,6 +6,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Objects.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -193,6 +194,36 @@ const char* LastJobName(LastJob job) {
   return "";
 }
 void PrintTo(LastJob job, std::ostream* out) { *out << LastJobName(job); }
+
+// A second play of the level, in the same run, starts from its first step: nothing of the first
+// play (its jobs, its gate, its win) carries over.
+TEST_F(DollRepairTest, ASecondPlayStartsFromTheFirstStepAndIsWonAgain) {
+  ClipBothPegs();
+  SewAllSeams();
+  CleanAllSteps();
+  test.StepSeconds(2.5);
+  ASSERT_TRUE(keeper->timeStop) << "the first play is won";
+
+  ASSERT_TRUE(test.LoadScene("Lv25"));
+  test.Step();
+  steps = FindObjectOfType<Mokri25>();
+  gate = MokriFinal25::Instance();
+  ASSERT_NE(gate, nullptr);
+  EXPECT_FALSE(steps->IsAllCleaningCompleted());
+  EXPECT_FALSE(Part<SewingNeedle25>("Canvas/Needle").IsSewingComplete());
+  EXPECT_EQ(Part<SewingNeedle25>("Canvas/Needle").currentCleanerIndex, 0);
+  EXPECT_FALSE(gate->_isCleaningComplete || gate->_isSewingComplete || gate->_arePegsComplete);
+  EXPECT_FALSE(gate->_hasNotifiedCompletion);
+  EXPECT_FALSE(keeper->timeStop);
+
+  ClipBothPegs();
+  SewAllSeams();
+  CleanAllSteps();
+  test.StepSeconds(2.5);
+  EXPECT_TRUE(keeper->timeStop) << "the second play is won too";
+  EXPECT_EQ(test.CountLogged("All requirements met! Mokri can now be moved."), 2);
+  EXPECT_FALSE(test.Logged("GameWin: this level is won already"));
+}
 
 class DollRepairGateTest : public DollRepairTest, public ::testing::WithParamInterface<LastJob> {};
 
