@@ -6,7 +6,9 @@
 //   "<level>_NewStars"  int, 0 when absent: the gain of the latest improvement, not yet shown
 //   "<level>_Unlocked"  int, 0 when absent: 1 = unlocked
 //   "JustUnlockedLevel" string, absent at first: the newest unlocked level
-// These functions write without committing; their callers commit once when they are done.
+// The unlock writes do not commit; their callers commit once when they are done. RecordStars
+// commits when it adds a gain, since the pending star pool (StarManager::AddStars) commits every
+// write so far, the level's stars with it.
 #include <string>
 #include <string_view>
 

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/levels/doll_grooming/GroomingShellCalls.h"
 #include "game/levels/doll_grooming/Lv5_GameStateManager.h"
 #include "game/levels/doll_grooming/ToolReach.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 

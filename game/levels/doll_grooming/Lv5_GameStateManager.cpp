@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/levels/doll_grooming/GroomingShellCalls.h"
-#include "engine/core/InstanceRegistry.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 

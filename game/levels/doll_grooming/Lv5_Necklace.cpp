@@ -4,9 +4,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/levels/doll_grooming/GroomingShellCalls.h"
 #include "game/levels/doll_grooming/Lv5_GameStateManager.h"
 #include "game/levels/doll_grooming/ToolReach.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 

@@ -2,13 +2,13 @@
 
 #include "engine/core/LayerNames.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/levels/doll_grooming/GroomingShellCalls.h"
 #include "game/levels/doll_grooming/Lv5_GameStateManager.h"
 #include "game/levels/doll_grooming/ToolReach.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 

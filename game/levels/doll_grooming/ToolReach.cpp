@@ -1,7 +1,7 @@
 #include "game/levels/doll_grooming/ToolReach.h"
 
-#include "engine/scene/Transform.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/scene/Transform.h"
 
 namespace game {
 

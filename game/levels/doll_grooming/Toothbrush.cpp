@@ -3,8 +3,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/levels/doll_grooming/GroomingShellCalls.h"
 #include "game/levels/doll_grooming/Lv5_GameStateManager.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 

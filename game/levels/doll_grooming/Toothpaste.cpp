@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/levels/doll_grooming/GroomingShellCalls.h"
 #include "game/levels/doll_grooming/Lv5_GameStateManager.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 

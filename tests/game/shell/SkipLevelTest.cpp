@@ -172,5 +172,25 @@ TEST_F(SkipLevelTest, ListenersAddedToThePressedButtonGoButItsSceneWiringStays) 
   EXPECT_TRUE(test.Logged("?� h?y listener c?a button: SkipForStickers"));
 }
 
+// The two skip panels are one prefab; they differ in what closing them does to the game's time.
+TEST_F(SkipLevelTest, ClosingTheSkipPanelResumesTheLevelButOverThePauseTheTimeStaysStopped) {
+  StartWithStickers(100, kThreeLevels);
+  Open("Lv2");
+  TapAndSettle("HUD/SkipButton");
+  TapAndSettle("HUD/SkipPanel/Card/Close");
+  EXPECT_FALSE(Shown("HUD/SkipPanel"));
+  EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+  EXPECT_FALSE(keeper().isPause);
+
+  TapAndSettle("HUD/PauseButton");
+  TapAndSettle("HUD/PausePanel/Card/SkipButton");
+  TapAndSettle("HUD/SkipPanelInPause/Card/Close");
+  EXPECT_FALSE(Shown("HUD/SkipPanelInPause"));
+  EXPECT_FLOAT_EQ(timeScale(), 0.0f);
+  EXPECT_TRUE(keeper().isPause);
+  EXPECT_EQ(ActiveScene(), "Lv2");
+  EXPECT_EQ(Stickers(), 100) << "nothing paid";
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -1,4 +1,4 @@
-#include "game/levels/doll_grooming/GroomingShellCalls.h"
+#include "game/shell/ShellCalls.h"
 
 #include "engine/audio/AudioSource.h"
 #include "game/shell/AudioManager.h"

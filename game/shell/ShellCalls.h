@@ -1,7 +1,7 @@
 #pragma once
-// The doll grooming level's calls into the long-lived shell (AudioManager, GameStateChecker).
-// Each is skipped when its manager is absent, so the level also runs started on its own
-// (`--scene Lv1`), silently and without hints.
+// A level's calls into the long-lived shell (AudioManager, GameStateChecker): its effects and the
+// hint nudge. Each is skipped when its manager is absent, so a level also runs started on its
+// own (`--scene Lv1`), silently and without hints.
 namespace game {
 
 void PlaySfx(int index);
