@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/runtime/Runtime.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/mechanics/DragAndInteract.h"
-#include "game/mechanics/RunCounter.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameStateChecker.h"
 #include "engine/input/InputState.h"
@@ -24,7 +24,10 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kPickUpOrderCounter = "Lv15_PuzzlePiece.sortOrder";
+// The sorting order the next picked-up piece takes, kept per play of the level.
+struct PickUpOrder {
+  int next = Lv15_PuzzlePiece::kFirstPickUpOrder;
+};
 constexpr float kPopSeconds = 0.15f;
 constexpr float kTurnSeconds = 0.5f;
 constexpr float kSlideSeconds = 0.3f;
@@ -86,7 +89,7 @@ void Lv15_PuzzlePiece::StartDragging() {
   if (Drag2DMobile* pan = drag2DMobile.Get()) pan->canDraggable = false;
   const Vector3 at = transform().position();
   offset = Vector3(at.x - pointer_.x - clickOffset.x, at.y - pointer_.y - clickOffset.y, at.z - clickOffset.z);
-  const int order = RunCounter::Take(kPickUpOrderCounter, kFirstPickUpOrder);
+  const int order = gameObject().scene()->State<PickUpOrder>().next++;
   for (SpriteRenderer* renderer : GetComponentsInChildren<SpriteRenderer>(true)) renderer->sortingOrder = order;
   isDragging = true;
   if (isRotation) {

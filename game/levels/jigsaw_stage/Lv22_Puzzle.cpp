@@ -4,11 +4,11 @@
 #include "engine/core/Mathf.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/jigsaw_stage/Lv22_PuzzleManager.h"
-#include "game/mechanics/RunCounter.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameStateChecker.h"
 
@@ -18,7 +18,10 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kPressOrderCounter = "Lv22_Puzzle.sortOrtherClick";
+// The sorting order the next pressed piece takes, kept per play of the level.
+struct PressOrder {
+  int next = Lv22_Puzzle::kFirstPressOrder;
+};
 constexpr float kJumpSeconds = 0.3f;
 constexpr float kJumpScale = 1.2f;
 constexpr float kSettleSeconds = 0.15f;
@@ -46,7 +49,7 @@ Vector3 Lv22_Puzzle::GetMouseWorldPosition() const {
 }
 
 void Lv22_Puzzle::InteractOnMouseDown() {
-  if (SpriteRenderer* own = sprite.Get()) own->sortingOrder = RunCounter::Take(kPressOrderCounter, kFirstPressOrder);
+  if (SpriteRenderer* own = sprite.Get()) own->sortingOrder = gameObject().scene()->State<PressOrder>().next++;
 }
 
 void Lv22_Puzzle::InteractOnMouseMove() {
