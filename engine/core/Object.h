@@ -2,16 +2,14 @@
 // Object: the base of everything a Ref can point at (game objects and components).
 // Every Object lives in the ObjectTable of the Runtime that created it; the table is its only
 // owner. Code keeps Objects past one call only through Ref<T>.
-#include <cstdint>
 #include <string>
+
+#include "engine/core/SlotPool.h"
 
 namespace engine {
 
-struct ObjectHandle {
-  uint32_t index = 0;
-  uint32_t generation = 0;  // 0 never names a live object
-  friend bool operator==(ObjectHandle, ObjectHandle) = default;
-};
+// An object's place in its ObjectTable; a zero handle names no object.
+using ObjectHandle = SlotId;
 
 class Object {
  public:

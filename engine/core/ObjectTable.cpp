@@ -15,49 +15,24 @@ Object* ResolveHandle(ObjectHandle handle) {
   return currentTable ? currentTable->Resolve(handle) : nullptr;
 }
 
-ObjectTable::ObjectTable() { slots_.emplace_back(); }  // slot 0 stays empty: index 0 means none
+ObjectTable::ObjectTable() = default;
 
-ObjectTable::~ObjectTable() {
-  // Objects may look each other up while they are torn down; clear slots one by one so that a
-  // lookup during destruction finds either a live object or nothing.
-  for (auto& slot : slots_) {
-    auto object = std::move(slot.object);
-    ++slot.generation;
-    object.reset();
-  }
-}
+// Objects may look each other up while they are torn down: the pool frees its slots one by one.
+ObjectTable::~ObjectTable() { pool_.Clear(); }
 
 void ObjectTable::Insert(std::unique_ptr<Object> object) {
-  uint32_t index;
-  if (!freeSlots_.empty()) {
-    index = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    index = static_cast<uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
-  Slot& slot = slots_[index];
-  object->handle_ = ObjectHandle{index, slot.generation};
-  slot.object = std::move(object);
-  ++liveCount_;
+  Object& inserted = *object;
+  inserted.handle_ = pool_.Insert(std::move(object));
 }
 
 Object* ObjectTable::Resolve(ObjectHandle handle) const {
-  if (handle.index == 0 || handle.index >= slots_.size()) return nullptr;
-  const Slot& slot = slots_[handle.index];
-  if (slot.generation != handle.generation) return nullptr;
-  return slot.object.get();
+  const std::unique_ptr<Object>* slot = pool_.Find(handle);
+  return slot ? slot->get() : nullptr;
 }
 
 void ObjectTable::Erase(Object& object) {
-  const ObjectHandle handle = object.handle_;
-  Slot& slot = slots_[handle.index];
-  if (slot.object.get() != &object) return;
-  auto doomed = std::move(slot.object);
-  ++slot.generation;
-  freeSlots_.push_back(handle.index);
-  --liveCount_;
-  doomed.reset();
+  if (const std::unique_ptr<Object>* slot = pool_.Find(object.handle_); !slot || slot->get() != &object) return;
+  pool_.Take(object.handle_).reset();  // the handle reads empty before the object goes
 }
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #pragma once
-// The table of live Objects of one Runtime: slots with generations, so that a handle to a
-// destroyed object reads as empty instead of dangling (the idea of Box2D's ids). Ref<T> resolves
+// The table of live Objects of one Runtime: a slot pool, so that a handle to a destroyed object
+// reads as empty instead of dangling. Ref<T> resolves
 // through the current table (the running World's).
 #include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SlotPool.h"
 
 namespace engine {
 
@@ -31,18 +32,12 @@ class ObjectTable {
   void MarkDestroyPending(Object& object) { object.destroyPending_ = true; }
   // Deletes the object now; its handle reads empty from here on.
   void Erase(Object& object);
-  size_t LiveCount() const { return liveCount_; }
+  size_t LiveCount() const { return pool_.size(); }
 
  private:
-  struct Slot {
-    std::unique_ptr<Object> object;
-    uint32_t generation = 1;
-  };
   void Insert(std::unique_ptr<Object> object);
 
-  std::vector<Slot> slots_;
-  std::vector<uint32_t> freeSlots_;
-  size_t liveCount_ = 0;
+  SlotPool<std::unique_ptr<Object>> pool_;
 };
 
 }  // namespace engine

@@ -29,25 +29,15 @@ TweenManager* TweenManager::Current() {
 }
 
 TweenId TweenManager::Add(std::unique_ptr<TweenNode> node) {
-  uint32_t index;
-  if (!freeSlots_.empty()) {
-    index = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    index = static_cast<uint32_t>(slots_.size());
-    slots_.push_back(Slot{});
-  }
-  slots_[index].node = node.get();
-  node->id_ = TweenId{index, slots_[index].generation};
+  node->id_ = ids_.Insert(node.get());
   const TweenId id = node->id_;
   running_.push_back(std::move(node));
   return id;
 }
 
 TweenNode* TweenManager::Find(TweenId id) const {
-  if (id.generation == 0 || id.index >= slots_.size()) return nullptr;
-  const Slot& slot = slots_[id.index];
-  return slot.generation == id.generation ? slot.node : nullptr;
+  TweenNode* const* node = ids_.Find(id);
+  return node ? *node : nullptr;
 }
 
 std::unique_ptr<TweenNode> TweenManager::TakeForNesting(TweenNode& node, const TweenNode& into) {
@@ -112,12 +102,7 @@ void TweenManager::AdvanceTweens() {
 
 void TweenManager::Release(TweenNode& node) {
   node.killed_ = true;
-  if (node.id_.index < slots_.size() && slots_[node.id_.index].node == &node) {
-    Slot& slot = slots_[node.id_.index];
-    slot.node = nullptr;
-    if (++slot.generation == 0) slot.generation = 1;
-    freeSlots_.push_back(node.id_.index);
-  }
+  if (TweenNode* const* live = ids_.Find(node.id_); live && *live == &node) ids_.Take(node.id_);
   node.ForEachChild([this](TweenNode& child) { Release(child); });
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/SlotPool.h"
 #include "engine/runtime/Module.h"
 #include "engine/time/TimeState.h"
 #include "engine/tween/TweenNode.h"
@@ -45,14 +46,8 @@ class TweenManager final : public Module {
  private:
   void Release(TweenNode& node);
 
-  struct Slot {
-    TweenNode* node = nullptr;
-    uint32_t generation = 1;
-  };
-
   const TimeState& time_;
-  std::vector<Slot> slots_;
-  std::vector<uint32_t> freeSlots_;
+  SlotPool<TweenNode*> ids_;  // live nodes, nested or not
   std::vector<std::unique_ptr<TweenNode>> running_;  // creation order
 };
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Ease.h"
+#include "engine/core/SlotPool.h"
 
 namespace engine {
 
@@ -21,11 +22,8 @@ enum class LoopType {
   Yoyo,     // every second loop plays backwards, so an even count ends where it began
 };
 
-struct TweenId {
-  uint32_t index = 0;
-  uint32_t generation = 0;  // 0 names no tween
-  friend bool operator==(TweenId, TweenId) = default;
-};
+// A tween's place in its manager's slot pool; a zero id names no tween.
+using TweenId = SlotId;
 
 class TweenNode {
  public:
