@@ -9,6 +9,7 @@
 
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/Objects.h"
+#include "engine/ui/Image.h"
 #include "game/shell/PanelPopup.h"
 #include "tests/game/shell/ShellSceneFixture.h"
 #include "tests/game/shell/ShellTestLevel.h"
@@ -188,20 +189,29 @@ TEST_F(GameStateCheckerTest, ABurstWithoutItsTemplateIsOnlyLogged) {
   EXPECT_TRUE(test.Logged("correctEffectPrefab chưa được gán!"));
 }
 
-TEST_F(GameStateCheckerTest, APanelPopsInOnUnscaledTimeAndHidingItKeepsTheGamePaused) {
+// The pause panel is a full-screen dim with a card: the card pops, the dim fades to its own
+// alpha (the screen does not grow from a point).
+TEST_F(GameStateCheckerTest, APanelsCardPopsInOnUnscaledTimeAndHidingItKeepsTheGamePaused) {
   PlayLevel();
   engine::GameObject& panel = *keeper().pausePanel;
   PanelPopup& popup = *panel.GetComponent<PanelPopup>();
+  ASSERT_TRUE(popup.card);
+  const engine::Transform& card = *popup.card;
+  const engine::Image& dim = *panel.GetComponent<engine::Image>();
+  const float dimAlpha = dim.color.a;
   popup.ShowPanel();
   EXPECT_FLOAT_EQ(timeScale(), 0.0f);
   EXPECT_TRUE(keeper().isPause);
   test.StepSeconds(0.25);
-  const float halfway = panel.transform().localScale().x;
-  EXPECT_GT(halfway, 0.3f) << "the pop-in runs while the game stands";
+  EXPECT_GT(card.localScale().x, 0.3f) << "the pop-in runs while the game stands";
+  EXPECT_GT(dim.color.a, 0.0f);
+  EXPECT_LT(dim.color.a, dimAlpha) << "the dim fades in";
+  EXPECT_FLOAT_EQ(panel.transform().localScale().x, 1.0f) << "the dim covers the screen all along";
   popup.ShowPanel();  // shown again while popping in
-  EXPECT_FLOAT_EQ(panel.transform().localScale().x, 0.0f) << "the pop-in restarts from nothing";
+  EXPECT_FLOAT_EQ(card.localScale().x, 0.0f) << "the pop-in restarts from nothing";
   test.StepSeconds(0.55);
-  EXPECT_NEAR(panel.transform().localScale().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(card.localScale().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(dim.color.a, dimAlpha, 1e-4f);
 
   popup.HidePanel();
   test.StepSeconds(0.35);
@@ -211,6 +221,9 @@ TEST_F(GameStateCheckerTest, APanelPopsInOnUnscaledTimeAndHidingItKeepsTheGamePa
   popup.ResumeTime();
   EXPECT_FALSE(keeper().isPause);
   EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+  popup.ShowPanel();
+  test.StepSeconds(0.55);
+  EXPECT_NEAR(dim.color.a, dimAlpha, 1e-4f) << "and fades back to the same alpha";
 }
 
 TEST_F(GameStateCheckerTest, TheVibrateShakeRunsUntilStoppedAndStopsUpright) {
