@@ -23,7 +23,7 @@ std::optional<InputScript> InputScript::Load(const std::string& path) {
   nlohmann::json document;
   try {
     document = nlohmann::json::parse(file);
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {  // a syntax error, or a number no double holds
     LogError(path + ": not valid JSON (" + error.what() + ")");
     return std::nullopt;
   }

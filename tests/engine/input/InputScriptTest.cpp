@@ -168,6 +168,8 @@ TEST_F(InputScriptTest, FilesThatAreNotScriptsAreReported) {
   };
   const std::vector<Case> cases = {
       {"NotJson", "{\"steps\": [", ": not valid JSON ("},
+      // A number no double holds: the JSON reader throws another kind of error (found by fuzzing).
+      {"NumberTooLarge", R"({"steps": [{"time": 171e30885, "action": "tap", "x": 1, "y": 1}]})", ": not valid JSON ("},
       {"NoSteps", "[]", ": the file must be an object with a 'steps' list"},
       {"StepsNotAList", R"({"steps": {}})", ": the file must be an object with a 'steps' list"},
   };
