@@ -1,6 +1,6 @@
 // Data assets (the level catalogue and the other typed JSON assets), by the type the file names.
 #include "engine/assets/DataAsset.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "fuzz/FuzzRuntime.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,5 +1,5 @@
 // Input scripts (--input), read and then played into the input queue over a few frames.
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputScript.h"
 #include "fuzz/FuzzRuntime.h"

@@ -1,5 +1,5 @@
 // Prefab files: read into the template scene, then one copy made in the running scene.
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Prefab.h"
 #include "fuzz/FuzzRuntime.h"

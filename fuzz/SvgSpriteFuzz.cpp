@@ -1,6 +1,6 @@
 // SVG pictures through the sprite loader, then drawn once.
-#include "engine/core/Runtime.h"
-#include "engine/core/GameObject.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "fuzz/FuzzRuntime.h"
