@@ -183,6 +183,12 @@ TEST_F(DollGroomingTest, TheHairTaskCompletesWhenEveryHairIsCutAndExtraCutsChang
   test.StepSeconds(1.0);
   EXPECT_LT(hair1.transform().position().y, cutAt - 1.0f) << "a cut hair falls away";
   EXPECT_EQ(hair1.GetComponent<engine::SpriteRenderer>()->sortingOrder, 5);
+  // It falls behind the counter and its tool tray, and the tools stay in front of both.
+  const int tray = Tool<engine::SpriteRenderer>("ToolTray").sortingOrder;
+  EXPECT_GT(tray, 5);
+  for (const char* tool : {"Sponge", "BandAid1", "Scrubber", "Toothpaste", "Toothbrush", "Scissors", "Necklace"}) {
+    EXPECT_GT(Tool<engine::SpriteRenderer>(tool).sortingOrder, tray) << tool;
+  }
 }
 
 TEST_F(DollGroomingTest, APlasterIsUsedUpOnlyWhenItLandsOnAWound) {
