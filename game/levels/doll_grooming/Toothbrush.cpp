@@ -34,6 +34,7 @@ void Toothbrush::OnTriggerEnter2D(Collider2D& other) {
 void Toothbrush::FinishBrushing(Lv5_GameStateManager& manager) {
   manager.brushingDone = true;
   if (SpriteRenderer* teeth = toothYellow.Get()) teeth->sprite = toothWhite;
+  if (GameObject* onTheTeeth = paste.Get()) onTheTeeth->SetActive(false);
   if (BoxCollider2D* box = GetComponent<BoxCollider2D>()) box->SetEnabled(false);
   manager.EffectCatLove();
   if (ParticleSystem* effect = effectDoneBrush.Get()) effect->Play();
@@ -48,6 +49,7 @@ namespace {
                                                .Field("requiredBrushes", &Toothbrush::requiredBrushes)
                                                .Field("toothYellow", &Toothbrush::toothYellow)
                                                .Field("toothWhite", &Toothbrush::toothWhite)
+                                               .Field("paste", &Toothbrush::paste)
                                                .Field("effectDoneBrush", &Toothbrush::effectDoneBrush)
                                                .Method("StopSound", &Toothbrush::StopSound);
 }  // namespace

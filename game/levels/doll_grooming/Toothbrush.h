@@ -4,7 +4,7 @@
 // not, but only while the manager's stain list is empty: sound 12 while the brush is being moved
 // and the effects source is quiet (a pending StopSound is cancelled), the hint nudge reset, a
 // foam puff on the touched tooth for 0.5 s, and one more brush. The 20th brush finishes the
-// task: the teeth turn white, the brush's box collider goes off (it can no longer be touched or
+// task: the teeth turn white, the paste on them (`paste`) is brushed away, the brush's box collider goes off (it can no longer be touched or
 // pressed), the doll cheers and `effectDoneBrush` plays. A contact that ends stops the effects
 // source 1 s later (StopSound by name); a release stops it at once.
 // Hooks: move, up.
@@ -32,6 +32,7 @@ class Toothbrush : public DragAndInteract {
   int requiredBrushes = 20;
   engine::Ref<engine::SpriteRenderer> toothYellow;  // the teeth
   std::shared_ptr<engine::Sprite> toothWhite;       // the clean teeth
+  engine::Ref<engine::GameObject> paste;            // the toothpaste on the teeth, gone once brushed
   bool isPlaySFX = false;                           // set by drag frames, cleared at the release
   engine::Ref<engine::ParticleSystem> effectDoneBrush;
 

@@ -29,8 +29,10 @@ TEST_F(DollGroomingTest, EveryTaskInANaturalOrderThenTheVideoAndOneSavedWin) {
   EXPECT_TRUE(manager->teethStains.empty());
   SqueezeThePaste();
   EXPECT_TRUE(manager->toothpasteApplied);
+  EXPECT_NE(engine::Find("Paste"), nullptr) << "the paste shows on the teeth";
   BrushTheTeeth();
   EXPECT_TRUE(manager->brushingDone);
+  EXPECT_EQ(engine::Find("Paste"), nullptr) << "and is brushed away";
   CutTheHairs();
   EXPECT_TRUE(manager->hairs.empty());
   EXPECT_FALSE(manager->isWin) << "the necklace is still to come";
