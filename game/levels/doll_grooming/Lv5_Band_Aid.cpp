@@ -22,6 +22,7 @@ void Lv5_Band_Aid::InteractOnMouseUp() {
   Lv5_GameStateManager* manager = Lv5_GameStateManager::Instance();
   if (manager && !manager->dirtSpots.empty()) {
     LogInfo("Chay anim khong thich cua Meo");
+    manager->EffectDislike();
     transform().SetPosition(startPosition);
     return;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Lv5_Band_Aid: one band-aid (one component per band-aid). Released while any dirt spot is left,
-// it is refused (logged) and put back on its start at once. Otherwise it is used up only when it
+// it is refused (logged, the doll shakes her head) and put back on its start at once. Otherwise it is used up only when it
 // lands on a wound, an object tagged "BandAid" that it touches (layerInteract): the wound and
 // the band-aid are destroyed, the doll cheers, sound 13 plays, the hint nudge resets and
 // `particle` plays where the band-aid was. Anywhere else it goes back on its start at once.

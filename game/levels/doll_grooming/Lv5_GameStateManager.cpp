@@ -69,6 +69,10 @@ void Lv5_GameStateManager::EffectCatLove() {
   Invoke("HideHeart", kHeartSeconds);
 }
 
+void Lv5_GameStateManager::EffectDislike() {
+  if (Animator* doll = animatorMokri.Get()) doll->Play(kDislikeState);
+}
+
 void Lv5_GameStateManager::HideHeart() {
   if (GameObject* shown = heart.Get()) shown->SetActive(false);
 }

@@ -29,6 +29,7 @@ class Lv5_GameStateManager : public engine::Behaviour {
   static constexpr int kTasksDoneSound = 27;
   static constexpr float kHeartSeconds = 1.0f;
   static constexpr const char* kCheerState = "Happy_Mokri";
+  static constexpr const char* kDislikeState = "Dislike";
 
   // The scene's manager, or null (none, or its scene was unloaded).
   static Lv5_GameStateManager* Instance();
@@ -49,6 +50,8 @@ class Lv5_GameStateManager : public engine::Behaviour {
 
   // The doll's cheer: sound 14, the heart for 1 s, "Happy_Mokri".
   void EffectCatLove();
+  // The doll's "not yet" (shakes her head, eyes squeezed): a tool used before its turn.
+  void EffectDislike();
   void HideHeart();
   bool AllTasksCompleted() const;
   // Drops destroyed entries from the dirt spots, wounds, teeth stains and hairs.

@@ -15,6 +15,7 @@ using namespace engine;
 void Lv5_Necklace::InteractOnMouseUp() {
   Lv5_GameStateManager* manager = Lv5_GameStateManager::Instance();
   if (manager && !manager->dirtSpots.empty()) {
+    manager->EffectDislike();
     TweenBackToStart();
     return;
   }

@@ -1,5 +1,5 @@
 #pragma once
-// Lv5_Necklace: the necklace. Released while any dirt spot is left, it glides back to its start
+// Lv5_Necklace: the necklace. Released while any dirt spot is left, the doll shakes her head and it glides back to its start
 // (0.3 s). Released on the necklace's place (a touched object tagged "necklace", layerInteract)
 // it glides there (0.2 s, OutQuad), its box collider goes off so it stays put, the manager's
 // necklaceWorn is set, the doll cheers and the hint nudge resets. Anywhere else it glides back

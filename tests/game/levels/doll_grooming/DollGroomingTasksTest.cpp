@@ -36,6 +36,15 @@ TEST_F(DollGroomingTest, ThePlasterAndTheNecklaceAreRefusedWhileAnyDirtRemains) 
   EXPECT_TRUE(Near(At("BandAid1"), plasterStart)) << "back on its start at once";
   EXPECT_TRUE(test.Logged("Chay anim khong thich cua Meo"));
   EXPECT_EQ(manager->wounds.size(), 2u);
+  // The doll says "not yet": she shakes her head with her eyes squeezed shut, then settles.
+  const auto dislikes = [&] { return manager->animatorMokri->GetCurrentAnimatorStateInfo().IsName("Dislike"); };
+  test.StepFrames(3);
+  EXPECT_TRUE(dislikes());
+  EXPECT_EQ(Object("Eyes").GetComponent<engine::SpriteRenderer>()->sprite->path(),
+            "sprites/doll_grooming/doll_eyes_upset.svg");
+  test.StepSeconds(1.2);
+  EXPECT_FALSE(dislikes());
+  EXPECT_NEAR(Object("Doll").transform().position().x, 0.0f, 1e-4f) << "back where she stands";
 
   const Vector3 necklaceStart = At("Necklace");
   Press(necklaceStart);
@@ -46,6 +55,7 @@ TEST_F(DollGroomingTest, ThePlasterAndTheNecklaceAreRefusedWhileAnyDirtRemains) 
   EXPECT_TRUE(Near(At("Necklace"), necklaceStart));
   EXPECT_FALSE(manager->necklaceWorn);
   EXPECT_EQ(Cheers(), 0);
+  EXPECT_TRUE(dislikes()) << "the necklace too";
 
   Carry("Sponge", {spots[3]});
   PutOnPlaster("BandAid1", "WoundLeft");
