@@ -22,7 +22,13 @@ namespace fs = std::filesystem;
 
 using Input = std::vector<uint8_t>;
 
-void Run(const Input& input) { LLVMFuzzerTestOneInput(input.data(), input.size()); }
+// The input about to run is kept in "fuzz-last-input" (in the working folder), so the one a
+// sanitizer stops on can be read back and added to the corpus once it is mended.
+void Run(const Input& input) {
+  std::ofstream("fuzz-last-input", std::ios::binary)
+      .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+  LLVMFuzzerTestOneInput(input.data(), input.size());
+}
 
 Input ReadFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);

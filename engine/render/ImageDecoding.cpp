@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/SvgLimits.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -51,6 +52,12 @@ SDL_Surface* RasterizeSvg(const std::string& svg, int width, int height) {
 
 std::shared_ptr<Texture2D> DecodeImage(const std::string& bytes, std::string_view name) {
   const bool svg = LooksLikeSvg(bytes);
+  if (svg) {
+    if (const std::string refusal = SvgRefusal(bytes); !refusal.empty()) {
+      LogError(std::string(name) + ": an SVG image the rasteriser cannot draw safely: " + refusal);
+      return nullptr;
+    }
+  }
   SDL_Surface* surface = ReadSurface(bytes, [&](SDL_RWops* stream) {
     return svg ? IMG_LoadSVG_RW(stream) : IMG_Load_RW(stream, 0);
   });
