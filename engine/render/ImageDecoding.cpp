@@ -52,7 +52,8 @@ SDL_Surface* RasterizeSvg(const std::string& svg, int width, int height) {
 
 std::shared_ptr<Texture2D> DecodeImage(const std::string& bytes, std::string_view name) {
   const bool svg = LooksLikeSvg(bytes);
-  if (svg) {
+  // SDL2_image also takes a file for SVG when "<svg" comes later in it, so any such file is checked.
+  if (svg || bytes.find("<svg") != std::string::npos) {
     if (const std::string refusal = SvgRefusal(bytes); !refusal.empty()) {
       LogError(std::string(name) + ": an SVG image the rasteriser cannot draw safely: " + refusal);
       return nullptr;

@@ -26,6 +26,26 @@ double ReadNumber(std::string_view text, size_t at, size_t& end) {
   return value;
 }
 
+// A gradient of its own (not one that borrows another's stops by href) needs two stops: the
+// rasteriser reads past the end of a single one.
+std::string GradientRefusal(std::string_view svg) {
+  for (const std::string_view kind : {"linearGradient", "radialGradient"}) {
+    const std::string open = "<" + std::string(kind), close = "</" + std::string(kind);
+    for (size_t at = svg.find(open); at != std::string_view::npos; at = svg.find(open, at + 1)) {
+      const size_t tagEnd = svg.find('>', at);
+      if (tagEnd == std::string_view::npos) break;
+      const std::string_view tag = svg.substr(at, tagEnd - at);
+      if (tag.find("href") != std::string_view::npos) continue;
+      const size_t end = tag.ends_with("/") ? tagEnd : svg.find(close, tagEnd);
+      const std::string_view body = svg.substr(tagEnd, end == std::string_view::npos ? end : end - tagEnd);
+      int stops = 0;
+      for (size_t stop = body.find("<stop"); stop != std::string_view::npos; stop = body.find("<stop", stop + 1)) ++stops;
+      if (stops < 2) return "a " + std::string(kind) + " with " + std::to_string(stops) + " stop(s) needs two or more";
+    }
+  }
+  return "";
+}
+
 std::string SideRefusal(std::string_view svg) {
   const size_t open = svg.find("<svg");
   if (open == std::string_view::npos) return "";
@@ -57,6 +77,7 @@ std::string SvgRefusal(std::string_view svg) {
     }
     at = end > at ? end - 1 : at;
   }
+  if (std::string refusal = GradientRefusal(svg); !refusal.empty()) return refusal;
   return SideRefusal(svg);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // SvgLimits: what the SVG rasteriser (SDL2_image's) can be given safely. Some numbers make it
-// read outside its own tables (a gradient coordinate of 1e308 does), and a picture's declared
-// size is the size of the surface it allocates, so a picture is checked before it is drawn.
+// read outside its own tables (a gradient coordinate of 1e308 does), so does a gradient of a
+// single stop, and a picture's declared size is the size of the surface it allocates, so a
+// picture is checked before it is drawn.
 #include <string>
 #include <string_view>
 

@@ -2,6 +2,7 @@
 // case is the file fuzzing found: a gradient coordinate of 1e308 made it read outside its tables.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -21,6 +22,10 @@ TEST(SvgLimitsTest, RefusesNumbersAndSizesTheRasteriserCannotTake) {
       {R"(<svg width="90" height="90"><rect x="-2e6" width="5"/></svg>)", "a number (-2e6) is beyond"},
       {R"(<svg width="90" height="90"><rect x="1e999" width="5"/></svg>)", "a number (1e999) is beyond"},
       {R"(<svg width="9000" height="90"></svg>)", "a picture width of 9000 is beyond 8192 pixels"},
+      {R"(<svg><linearGradient id="b"><s offset="0"/><stop offset="1"/></linearGradient></svg>)",
+       "a linearGradient with 1 stop(s) needs two or more"},
+      {R"(<svg><radialGradient id="c"/></svg>)", "a radialGradient with 0 stop(s)"},
+      {R"(<svg><linearGradient id="d" href="#b"/><linearGradient id="b"><stop/><stop/></linearGradient></svg>)", ""},
       {R"(<svg width='90' height='12000px'></svg>)", "a picture height of 12000 is beyond 8192 pixels"},
       {R"(<svg width="1080" height="1920"><rect fill="#1E308A" width="1e3" opacity=".5"/><g id="a1e309"/></svg>)", ""},
       {R"(<svg viewBox="0 0 400 400"><path d="M110 200 Q100 90 200 80 L-3.5-2e2 Z"/></svg>)", ""},
@@ -37,13 +42,15 @@ TEST(SvgLimitsTest, RefusesNumbersAndSizesTheRasteriserCannotTake) {
 }
 
 TEST(SvgLimitsTest, EveryShippedPictureMayBeDrawn) {
-  for (const char* path : {"/assets/sprites/doll_grooming/background.svg", "/assets/sprites/shell/hint_Lv1.svg",
-                           "/assets/sprites/menu/tile_coming_soon.svg"}) {
-    std::ifstream file(std::string(TINYTASKS_SOURCE_DIR) + path);
+  int pictures = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(TINYTASKS_SOURCE_DIR "/assets")) {
+    if (entry.path().extension() != ".svg") continue;
+    std::ifstream file(entry.path());
     const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    ASSERT_FALSE(svg.empty()) << path;
-    EXPECT_EQ(SvgRefusal(svg), "") << path;
+    EXPECT_EQ(SvgRefusal(svg), "") << entry.path();
+    ++pictures;
   }
+  EXPECT_GT(pictures, 0);
 }
 
 }  // namespace
