@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/Objects.h"
+#include "game/levels/car_repair/CarFinal30.h"
 #include "game/levels/makeup_box/MakeupBox.h"
 #include "game/levels/makeup_box/MakeupBoxListItem.h"
 #include "game/mechanics/SurfaceCleaner.h"
@@ -110,6 +111,22 @@ const std::vector<LevelCase>& Cases() {
          // The bottle's tip is 200 px above the finger: rows to and fro across the body.
          const float x = 360.0f + 300.0f * std::abs(static_cast<float>(frame % 40) / 20.0f - 1.0f);
          const float y = 380.0f + 40.0f * static_cast<float>((frame / 40) % 12);
+         level.finger->Move(Vector2(x, y));
+       }},
+      {"Lv28", "the roller rubbed over the red car's paint, which never finishes",
+       [](LevelScene& level, int frame) {
+         if (frame == 0) {
+           // The car washed and mounted, as 0.5 s after the new wheel is on.
+           game::CarFinal30& gate = *game::CarFinal30::Instance();
+           gate.carNew->SetActive(false);
+           gate.redCar->SetActive(true);
+           gate.redCar30->cleanThreshold = 100.0f;  // no completion
+           level.finger->Down(Vector2(870, 195));
+           return;
+         }
+         // The roller's tip is 90 px above the finger: rows to and fro across the car.
+         const float x = 180.0f + 720.0f * std::abs(static_cast<float>(frame % 40) / 20.0f - 1.0f);
+         const float y = 800.0f + 40.0f * static_cast<float>((frame / 40) % 9);
          level.finger->Move(Vector2(x, y));
        }},
       {"Lv29", "a ball always in the air: lifted, put back, lifted again",
