@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Runtime.h"
+#include "engine/storage/PrefsStore.h"
 #include "engine/ui/VideoPlayer.h"
 #include "engine/ui/RawImage.h"
 #include "game/levels/car_repair/CarFinal30.h"
