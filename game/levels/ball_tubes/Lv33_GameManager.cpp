@@ -12,7 +12,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/mechanics/DragAndInteract.h"
-#include "game/shell/AudioManager.h"
+#include "game/mechanics/LevelShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 #include "engine/input/InputState.h"
 
@@ -20,21 +20,12 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-void PlaySound(int index) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(index);
-}
-}  // namespace
-
 void Lv33_GameManager::Awake() {
   if (tubes.empty()) LogWarning(name() + ": Lv33_GameManager has no tubes set in the scene, so it cannot be won");
 }
 
 void Lv33_GameManager::Update() {
-  if (const GameStateChecker* keeper = GameStateChecker::Instance(); keeper && (keeper->isPause || keeper->timeStop)) {
-    return;
-  }
-  if (isBallMoving || !Input().GetMouseButtonDown(0)) return;
+  if (LevelInputStopped() || isBallMoving || !Input().GetMouseButtonDown(0)) return;
   const Vector3 point = PointerWorldPosition(transform());
   const Collider2D* hit = Physics2D::OverlapPoint(Vector2(point.x, point.y));
   if (!hit) return;
@@ -60,7 +51,7 @@ void Lv33_GameManager::HandleTubeClick(Tube& clickedTube) {
     MoveBallToSlot(*lifted, clickedTube, [this, ball = Ref<Ball>(lifted), into = Ref<Tube>(&clickedTube)] {
       if (into && ball) into->AddBall(*ball);
       ClearLifted();
-      PlaySound(kDropSound);
+      PlayEffectSound(kDropSound);
       CheckWin();
     });
     return;
@@ -92,7 +83,7 @@ void Lv33_GameManager::ReturnHome(std::function<void()> then) {
   Ball& ball = *floatingBall;
   Tube& home = *selectedTube;
   isBallMoving = true;
-  PlaySound(kReturnSound);
+  PlayEffectSound(kReturnSound);
   Tween::Move(ball.transform(), home.BallPosition(home.balls.size()), kReturnSeconds)
       .SetEase(Ease::OutQuad)
       .OnComplete([ball = Ref<Ball>(&ball), home = Ref<Tube>(&home), then = std::move(then)] {
@@ -103,7 +94,7 @@ void Lv33_GameManager::ReturnHome(std::function<void()> then) {
 
 void Lv33_GameManager::MoveBallToTop(Ball& ball, Tube& fromTube) {
   isBallMoving = true;
-  PlaySound(kLiftSound);
+  PlayEffectSound(kLiftSound);
   Tween::Move(ball.transform(), fromTube.MouthPosition(), kLiftSeconds).SetEase(Ease::OutQuad).OnComplete([this] {
     isBallMoving = false;
   });
@@ -141,13 +132,7 @@ void Lv33_GameManager::CheckWin() {
   if (GameStateChecker* keeper = GameStateChecker::Instance()) keeper->timeStop = true;
 }
 
-void Lv33_GameManager::Win() {
-  if (GameStateChecker* keeper = GameStateChecker::Instance()) {
-    keeper->GameWin();
-  } else {
-    LogWarning(name() + ": no GameStateChecker (start from the loading scene), so no win panel");
-  }
-}
+void Lv33_GameManager::Win() { EndLevelAsWon(name()); }
 
 namespace {
 [[maybe_unused]] const auto registration = RegisterType<Lv33_GameManager>("Lv33_GameManager")
