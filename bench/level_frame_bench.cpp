@@ -47,8 +47,9 @@ struct LevelScene {
     runtime->Step(kFrame);
     return true;
   }
+  static Vector2 Screen(Vector3 world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); }
   // A tap at a world point: down now, up at the next frame.
-  void Tap(Vector3 world) { finger->Tap(Vector2(Camera::main()->WorldToScreenPoint(world))); }
+  void Tap(Vector3 world) { finger->Tap(Screen(world)); }
 };
 
 struct LevelCase {
@@ -132,6 +133,12 @@ const std::vector<LevelCase>& Cases() {
       {"Lv29", "a ball always in the air: lifted, put back, lifted again",
        [](LevelScene& level, int frame) {
          if (frame % 15 == 0) level.Tap(Vector3(-4.25f, -1.2f, 0.0f));
+       }},
+      {"Lv30", "a ball dragged to and fro across the others on its shelf, knocking its neighbours",
+       [](LevelScene& level, int frame) {
+         const float x = -3.0f + 1.5f * std::sin(static_cast<float>(frame) * 0.1f);
+         if (frame == 0) level.finger->Down(level.Screen(Vector3(-4.7f, 4.36f, 0.0f)));
+         level.finger->Move(level.Screen(Vector3(x, 4.5f, 0.0f)));
        }},
       {"Lv31", "the box open and an item carried round in circles over the tray",
        [](LevelScene& level, int frame) {

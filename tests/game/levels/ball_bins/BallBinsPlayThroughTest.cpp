@@ -1,14 +1,10 @@
 // The whole balls-into-bins level on its real scene, from the loading scene to the saved win:
 // every ball carried into its bin with a finger, each bin closing 0.5 s after its fourth ball,
-// then exactly one GameWin 2 s after the last; and the committed winning input script does the
-// same.
+// then exactly one GameWin 2 s after the last. (LevelWinScriptTest runs the committed winning
+// script as the program.)
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "BuildPaths.h"
-#include "engine/input/InputScript.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/Objects.h"
 #include "tests/game/levels/ball_bins/BallBinsFixture.h"
 
 namespace game::testing {
@@ -50,26 +46,6 @@ TEST_F(BallBinsTest, EveryBallCarriedIntoItsBinThenOneSavedWin) {
   EXPECT_TRUE(test.Logged("You Win!"));
   for (const engine::Ref<CheckBall>& bin : level->bins) EXPECT_TRUE(Closed(*bin)) << bin->name();
   EXPECT_THAT(test.Errors(), IsEmpty());
-}
-
-// The script lets go of its last ball at 31.3 s; it falls in, its bin closes and the win follows.
-constexpr double kScriptSeconds = 36.0;
-
-TEST_F(BallBinsTest, TheWinningInputScriptPutsEveryBallInItsBin) {
-  std::optional<engine::InputScript> script =
-      engine::InputScript::Load(TINYTASKS_SOURCE_DIR "/tests/game/levels/ball_bins/Lv30-win.input.json");
-  ASSERT_TRUE(script);
-  const auto worldToScreen = [](engine::Vector3 world) {
-    return engine::Vector2(engine::Camera::main()->WorldToScreenPoint(world));
-  };
-  double elapsed = 0.0;
-  while (!script->Finished() || elapsed < kScriptSeconds) {
-    script->Feed(test.input(), elapsed, worldToScreen);
-    test.Step();
-    elapsed += engine::testing::TestRuntime::kFrame;
-  }
-  for (const engine::Ref<CheckBall>& bin : level->bins) EXPECT_TRUE(Closed(*bin)) << bin->name();
-  ExpectOneSavedWin("Lv30", "Lv31");
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 // The whole ball sort tubes level on its real scene, from the loading scene to the saved win:
 // the shipped puzzle solved with real taps, then exactly one GameWin 2 s after the last ball
-// lands; and the committed winning input script does the same.
+// lands. (LevelWinScriptTest runs the committed winning script as the program.)
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "BuildPaths.h"
-#include "engine/input/InputScript.h"
-#include "engine/render/Camera.h"
 #include "tests/game/levels/ball_tubes/BallTubesFixture.h"
 
 namespace game::testing {
@@ -41,23 +38,6 @@ TEST_F(BallTubesTest, TheShippedPuzzleSolvedTapByTapThenOneSavedWin) {
   test.StepSeconds(2.0);
   EXPECT_EQ(Played(kWinSound), 1);
   EXPECT_THAT(test.Errors(), IsEmpty());
-}
-
-TEST_F(BallTubesTest, TheWinningInputScriptSolvesThePuzzle) {
-  std::optional<engine::InputScript> script =
-      engine::InputScript::Load(TINYTASKS_SOURCE_DIR "/tests/game/levels/ball_tubes/Lv29-win.input.json");
-  ASSERT_TRUE(script);
-  const auto worldToScreen = [](engine::Vector3 world) {
-    return engine::Vector2(engine::Camera::main()->WorldToScreenPoint(world));
-  };
-  double elapsed = 0.0;
-  while (!script->Finished() || elapsed < 21.0) {
-    script->Feed(test.input(), elapsed, worldToScreen);
-    test.Step();
-    elapsed += engine::testing::TestRuntime::kFrame;
-  }
-  EXPECT_THAT(Layout(), ElementsAreArray({"", "YYYY", "PPPP", "", "BBBB", "GGGG"}));
-  ExpectOneSavedWin("Lv29", "Lv30");
 }
 
 }  // namespace
