@@ -46,11 +46,19 @@ bool MoveBall::PressedOnThisBall(Vector3 point) const {
 
 void MoveBall::Update() {
   Rigidbody2D* body = rb.Get();
-  if (LevelInputStopped() || !body) return;
+  if (!body) return;
   const InputState& input = Input();
+  // A release is never missed, or the drag would go on after the pause with no finger on the
+  // ball: one during the pause ends the drag without its throw, so the ball just drops.
+  if (input.GetMouseButtonUp(0) && isDragging) {
+    isDragging = false;
+    const bool thrown = drag_.Release() == PausableDrag::Ending::Dropped && !LevelInputStopped();
+    body->SetVelocity(thrown ? currentVelocity * kThrowFactor : Vector2::zero());
+  }
+  if (LevelInputStopped()) return;
   if (input.GetMouseButtonDown(0)) {
     const Vector3 point = GetInputWorldPosition();
-    if (PressedOnThisBall(point)) {
+    if (PressedOnThisBall(point) && drag_.Press(transform())) {
       isDragging = true;
       const Vector2 at = body->position();
       offset = Vector3(at.x - point.x, at.y - point.y, 0.0f);
@@ -58,10 +66,6 @@ void MoveBall::Update() {
       currentVelocity = Vector2::zero();
       body->SetVelocity(Vector2::zero());
     }
-  }
-  if (input.GetMouseButtonUp(0) && isDragging) {
-    isDragging = false;
-    body->SetVelocity(currentVelocity * kThrowFactor);
   }
   if (!isDragging) return;
   const Vector3 point = GetInputWorldPosition();

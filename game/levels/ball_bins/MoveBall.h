@@ -6,13 +6,14 @@
 // its body is moved toward the finger through the physics step (so it still pushes and is
 // stopped by what it meets), at most `maxMovePerFrame` a frame. Letting go throws it at 0.7
 // times the speed it was last moved at; a finger at rest just drops it. Nothing happens while
-// paused or once timeStop is set. The body is interpolated and swept continuously, so a flick at
+// paused or once timeStop is set, except that a release then ends the drag without a throw. The body is interpolated and swept continuously, so a flick at
 // full speed never passes through a wall or a bin.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/mechanics/PausableDrag.h"
 
 namespace game {
 
@@ -36,6 +37,8 @@ class MoveBall : public engine::Behaviour {
  private:
   engine::Vector2 BodyPosition() const;
   bool PressedOnThisBall(engine::Vector3 point) const;
+
+  PausableDrag drag_;
 };
 
 }  // namespace game

@@ -108,6 +108,26 @@ TEST_F(BallBinsTest, AHeldBallFollowsTheFingerAtMostHalfAUnitAFrameAndIsThrownAt
   EXPECT_TRUE(InsideTheWorld(ball));
 }
 
+// A release while the level is paused is not lost: the drag ends there, without a throw, and
+// after the pause the ball lies where it fell instead of following a finger that is gone.
+TEST_F(BallBinsTest, LettingGoDuringThePauseDropsTheBall) {
+  engine::GameObject& ball = *BallsTagged("Basketball").front();
+  MoveBall& mover = *ball.GetComponent<MoveBall>();
+  TakeOffItsShelf(ball, {});
+  Press(Where(ball));
+  Glide(Where(ball) + Vector3(0, -3, 0), 4);  // moving fast when the pause comes
+  keeper->isPause = true;
+  Release();
+  EXPECT_FALSE(mover.isDragging);
+  EXPECT_NEAR(ball.GetComponent<engine::Rigidbody2D>()->velocity().magnitude(), 0.0f, 0.5f) << "no throw";
+  test.StepFrames(10);
+  keeper->isPause = false;
+  test.StepSeconds(3.0);
+  EXPECT_FALSE(mover.isDragging);
+  EXPECT_TRUE(InsideTheWorld(ball));
+  EXPECT_LT(ball.GetComponent<engine::Rigidbody2D>()->velocity().magnitude(), 0.5f) << "at rest, not pulled along";
+}
+
 TEST_F(BallBinsTest, AFlickAtFullFingerSpeedLandsInTheBinItIsAimedAt) {
   engine::GameObject& ball = *BallsTagged("Football").front();
   CheckBall& bin = BinFor("Football");
