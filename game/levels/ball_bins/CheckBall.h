@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 

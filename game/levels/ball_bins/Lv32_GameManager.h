@@ -4,8 +4,8 @@
 // manager made is the Instance.
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Behaviour.h"
 #include "game/levels/ball_bins/CheckBall.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "game/levels/ball_bins/MoveBall.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/mechanics/LevelShellCalls.h"
 

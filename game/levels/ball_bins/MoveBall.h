@@ -8,11 +8,11 @@
 // times the speed it was last moved at; a finger at rest just drops it. Nothing happens while
 // paused or once timeStop is set, except that a release then ends the drag without a throw. The body is interpolated and swept continuously, so a flick at
 // full speed never passes through a wall or a bin.
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Behaviour.h"
 #include "game/mechanics/PausableDrag.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/levels/ball_bins/CheckBall.h"
 #include "game/levels/ball_bins/Lv32_GameManager.h"
 #include "game/levels/ball_bins/MoveBall.h"
