@@ -91,6 +91,8 @@ const std::vector<LevelCase>& Cases() {
          if (frame > kCarryFrom) level.finger->Move(screen(Vector3(frame % 2 ? 1.5f : 2.5f, 1.2f, 0.0f)));
        },
        kCarryFrom + 2},
+      {"Lv4", "the paw swinging its doll over the holes while the hand guide shows the tap",
+       [](LevelScene&, int) {}},
       {"Lv22", "the finale: lights, the dancing doll pulsing, the video over the stage",
        [](LevelScene& level, int frame) {
          if (frame >= kStageDragFrames) return;
