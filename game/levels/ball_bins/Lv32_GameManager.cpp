@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"

@@ -1,11 +1,13 @@
 #include "game/levels/ball_bins/MoveBall.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/InputState.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/time/TimeState.h"
 #include "game/mechanics/LevelShellCalls.h"
 
 namespace game {

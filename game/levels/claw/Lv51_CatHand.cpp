@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/time/TimeState.h"
 #include "game/levels/claw/Lv51_GameManager.h"
 
 namespace game {

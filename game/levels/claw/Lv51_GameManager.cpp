@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputState.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/mechanics/LevelShellCalls.h"

@@ -9,6 +9,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/time/TimeState.h"
 #include "game/levels/claw/Lv51_GameManager.h"
 #include "game/shell/GameStateChecker.h"
 
