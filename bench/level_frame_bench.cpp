@@ -93,6 +93,16 @@ const std::vector<LevelCase>& Cases() {
        kCarryFrom + 2},
       {"Lv4", "the paw swinging its doll over the holes while the hand guide shows the tap",
        [](LevelScene&, int) {}},
+      {"Lv5", "the top key chain held and swept to and fro over the pile",
+       [](LevelScene& level, int frame) {
+         const auto screen = [](Vector3 world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); };
+         if (frame == 0) {
+           level.finger->Down(screen(Vector3(3.0f, -7.4f, 0.0f)));
+           return;
+         }
+         const float x = -4.0f + 8.0f * std::abs(static_cast<float>(frame % 120) / 60.0f - 1.0f);
+         level.finger->Move(screen(Vector3(x, -6.0f, 0.0f)));
+       }},
       {"Lv22", "the finale: lights, the dancing doll pulsing, the video over the stage",
        [](LevelScene& level, int frame) {
          if (frame >= kStageDragFrames) return;
