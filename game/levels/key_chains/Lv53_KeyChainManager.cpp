@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/runtime/Runtime.h"

@@ -1,5 +1,6 @@
 #include "game/levels/shoe_shelves/ShoeDrag.h"
 
+#include "engine/input/InputState.h"
 #include "engine/physics/FrontMostSprite.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/runtime/Runtime.h"
