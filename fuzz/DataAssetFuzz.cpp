@@ -1,4 +1,5 @@
 // Data assets (the level catalogue and the other typed JSON assets), by the type the file names.
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/runtime/Runtime.h"
 #include "fuzz/FuzzRuntime.h"

@@ -1,4 +1,5 @@
 // Input scripts (--input), read and then played into the input queue over a few frames.
+#include "engine/assets/AssetDatabase.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputScript.h"

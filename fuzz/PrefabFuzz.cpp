@@ -1,4 +1,5 @@
 // Prefab files: read into the template scene, then one copy made in the running scene.
+#include "engine/assets/AssetDatabase.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Prefab.h"

@@ -1,5 +1,6 @@
 // Scene files: the loader builds what it can of any text, and the built objects then live a
 // frame (their Awake, OnEnable, Start and Update run on whatever fields the file gave them).
+#include "engine/scene/SceneManager.h"
 #include "engine/runtime/Runtime.h"
 #include "fuzz/FuzzRuntime.h"
 

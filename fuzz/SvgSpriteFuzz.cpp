@@ -1,4 +1,5 @@
 // SVG pictures through the sprite loader, then drawn once.
+#include "engine/assets/AssetDatabase.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/render/Sprite.h"
