@@ -103,6 +103,16 @@ const std::vector<LevelCase>& Cases() {
          const float x = -4.0f + 8.0f * std::abs(static_cast<float>(frame % 120) / 60.0f - 1.0f);
          level.finger->Move(screen(Vector3(x, -6.0f, 0.0f)));
        }},
+      {"Lv13", "the snowman's body, the biggest piece, carried to and fro over the yard and the places",
+       [](LevelScene& level, int frame) {
+         const auto screen = [](Vector3 world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); };
+         if (frame == 0) {
+           level.finger->Down(screen(Vector3(-2.3f, -6.3f, 0.0f)));
+           return;
+         }
+         const float y = -6.3f + 8.0f * std::abs(static_cast<float>(frame % 120) / 60.0f - 1.0f);
+         level.finger->Move(screen(Vector3(-2.3f, y, 0.0f)));
+       }},
       {"Lv21", "a shoe carried to and fro between the floor and the open shelf",
        [](LevelScene& level, int frame) {
          const auto screen = [](Vector3 world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); };
