@@ -90,6 +90,7 @@ int RunApplication(const CommandLine& options, const GameSetup& game) {
   config.servicesFile = options.servicesFile;
   config.useWindow = !options.headless;
   config.drawFrames = true;
+  config.drawCapturedFramesOnly = options.headless;
   config.useAudioDevice = !options.headless;
   Runtime runtime(config);
   runtime.log.OpenFile((std::filesystem::path(options.dataDirectory) / "tinytasks.log").string());

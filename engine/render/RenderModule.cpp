@@ -105,8 +105,10 @@ void RenderModule::Render() {
     if (!Open(error)) LogError("Renderer: cannot open a window (" + error + "); nothing is drawn");
   }
   Collect();
-  backend_->Draw(MakeFrameView());
-  backend_->Present();
+  if (!runtime_.config().drawCapturedFramesOnly) {
+    backend_->Draw(MakeFrameView());
+    backend_->Present();
+  }
   text_.EndFrame();
 }
 

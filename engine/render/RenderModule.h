@@ -9,6 +9,8 @@
 //   window (540 x 960 by default, letterboxed to the 9:16 logical screen) when useWindow, else a
 //   hidden window on SDL's "offscreen" video driver with a software renderer (headless runs,
 //   screenshots in tests). A backend that cannot open is logged once; the null one stands in.
+//   With drawCapturedFramesOnly (the program's --headless) the draw list is still collected
+//   every frame, but only SaveScreenshot draws it.
 //
 // Game code reaches it as Rendering() (camera list, sorting layers, text, read-backs).
 #include <memory>

@@ -45,6 +45,9 @@ struct RuntimeConfig {
   // The program sets these; tests keep the defaults (no window, no sound device, nothing drawn).
   bool useWindow = false;       // a real window (else the offscreen driver when drawing)
   bool drawFrames = false;      // render with SDL (else the null backend)
+  // With drawFrames: frames are collected as usual but reach the SDL renderer only when one is
+  // captured (a screenshot). Headless runs: the same game, without drawing what nobody sees.
+  bool drawCapturedFramesOnly = false;
   bool useAudioDevice = false;
   std::string servicesFile;     // --services
 };

@@ -29,6 +29,8 @@ RuntimeConfig ConfigFor(const TestRuntime::Options& options, const std::string& 
   config.randomSeed = options.randomSeed;
   config.echoLog = options.echoLog;
   config.prefsOnDisk = options.prefsOnDisk;
+  config.drawFrames = options.drawFrames;
+  config.drawCapturedFramesOnly = options.drawCapturedFramesOnly;
   return config;
 }
 }  // namespace

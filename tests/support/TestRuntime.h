@@ -26,6 +26,9 @@ class TestRuntime {
     bool prefsOnDisk = false;
     // A data directory to reuse (a "restart"); empty makes a fresh one for this test.
     std::string dataDirectory;
+    // Draw with the SDL renderer (offscreen), every frame or only captured ones; else nothing is drawn.
+    bool drawFrames = false;
+    bool drawCapturedFramesOnly = false;
   };
 
   TestRuntime();

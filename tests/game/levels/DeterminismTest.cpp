@@ -1,6 +1,7 @@
 // A scripted run is repeatable: the same committed input script played twice on the same scene
 // gives the same poses of every object and the same stored values at every 60th frame. Play-
-// through tests, winning scripts and screenshots all rely on it.
+// through tests, winning scripts and screenshots all rely on it. What is drawn plays no part:
+// a headless program draws only the frames it captures and still plays the same game.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -14,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderModule.h"
 #include "engine/scene/Objects.h"
 #include "engine/sdk/SdkModule.h"
 #include "engine/sdk/ServicesSettings.h"
@@ -77,8 +79,9 @@ uint64_t HashOfTheGame(TestRuntime& test) {
 
 // Plays `script` on `scene` (after the loading scene's keepers) for `frames` frames and gives
 // the hash of the game at every 60th.
-std::vector<uint64_t> PlayAndHash(const std::string& scene, const std::string& script, int frames) {
-  TestRuntime test;
+std::vector<uint64_t> PlayAndHash(const std::string& scene, const std::string& script, int frames,
+                                  TestRuntime::Options options = {}) {
+  TestRuntime test(options);
   test.runtime().FindModule<engine::SdkModule>()->settings() = engine::ParseServicesSettings(
       R"({"analytics": {"remoteValues": {}}, "consent": {"formRequired": false}})", "determinism test services");
   std::vector<uint64_t> hashes;
@@ -96,11 +99,14 @@ std::vector<uint64_t> PlayAndHash(const std::string& scene, const std::string& s
     test.Step();
     if (frame % 60 == 0) hashes.push_back(HashOfTheGame(test));
   }
+  EXPECT_EQ(engine::Rendering().drawsToScreen(), options.drawFrames) << "the SDL renderer opened as asked";
   return hashes;
 }
 
+const std::string kFinaleScript = TINYTASKS_SOURCE_DIR "/tests/game/levels/doll_grooming/Lv1-finale.input.json";
+
 TEST(Determinism, TheSameScriptTwiceGivesTheSameGameEverySecond) {
-  const std::string script = TINYTASKS_SOURCE_DIR "/tests/game/levels/doll_grooming/Lv1-finale.input.json";
+  const std::string& script = kFinaleScript;
   constexpr int kFrames = 18 * 60;  // the script and the level's finale after it
   const std::vector<uint64_t> first = PlayAndHash("Lv1", script, kFrames);
   const std::vector<uint64_t> second = PlayAndHash("Lv1", script, kFrames);
@@ -109,6 +115,18 @@ TEST(Determinism, TheSameScriptTwiceGivesTheSameGameEverySecond) {
   for (size_t at = 0; at < first.size(); ++at) {
     EXPECT_EQ(first[at], second[at]) << "the runs part at second " << at + 1;
   }
+}
+
+TEST(Determinism, DrawingOnlyTheCapturedFramesPlaysTheSameGameAsDrawingEveryFrame) {
+  constexpr int kFrames = 4 * 60;  // drawing every frame in software is slow: the script's first seconds
+  TestRuntime::Options everyFrame;
+  everyFrame.drawFrames = true;
+  TestRuntime::Options capturedOnly = everyFrame;
+  capturedOnly.drawCapturedFramesOnly = true;
+  const std::vector<uint64_t> drawn = PlayAndHash("Lv1", kFinaleScript, kFrames, everyFrame);
+  const std::vector<uint64_t> undrawn = PlayAndHash("Lv1", kFinaleScript, kFrames, capturedOnly);
+  ASSERT_EQ(drawn.size(), static_cast<size_t>(kFrames / 60));
+  EXPECT_EQ(drawn, undrawn);
 }
 
 }  // namespace
