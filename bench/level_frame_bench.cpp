@@ -78,6 +78,19 @@ const StageDrag kStageDrags[] = {{{-4.0f, -1.4f, 0}, {-1.8f, 1.45f, 0}}, {{4.0f,
 constexpr int kFramesADrag = 30;
 constexpr int kStageDragFrames = kFramesADrag * 6;
 
+// A finger that presses at `press` and then sweeps to and fro between the world points `from`
+// and `to`, a sweep each way every second.
+std::function<void(LevelScene&, int)> CarryToAndFro(Vector3 press, Vector3 from, Vector3 to) {
+  return [=](LevelScene& level, int frame) {
+    if (frame == 0) {
+      level.finger->Down(LevelScene::Screen(press));
+      return;
+    }
+    const float along = std::abs(static_cast<float>(frame % 120) / 60.0f - 1.0f);
+    level.finger->Move(LevelScene::Screen(Vector3::Lerp(from, to, along)));
+  };
+}
+
 const std::vector<LevelCase>& Cases() {
   static const std::vector<LevelCase> cases = {
       {"Lv2", "every piece out of the chest and floating, one carried back and forth under its slot",
@@ -94,35 +107,13 @@ const std::vector<LevelCase>& Cases() {
       {"Lv4", "the paw swinging its doll over the holes while the hand guide shows the tap",
        [](LevelScene&, int) {}},
       {"Lv5", "the top key chain held and swept to and fro over the pile",
-       [](LevelScene& level, int frame) {
-         const auto screen = [](Vector3 world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); };
-         if (frame == 0) {
-           level.finger->Down(screen(Vector3(3.0f, -7.4f, 0.0f)));
-           return;
-         }
-         const float x = -4.0f + 8.0f * std::abs(static_cast<float>(frame % 120) / 60.0f - 1.0f);
-         level.finger->Move(screen(Vector3(x, -6.0f, 0.0f)));
-       }},
+       CarryToAndFro(Vector3(3.0f, -7.4f, 0.0f), Vector3(-4.0f, -6.0f, 0.0f), Vector3(4.0f, -6.0f, 0.0f))},
       {"Lv13", "the snowman's body, the biggest piece, carried to and fro over the yard and the places",
-       [](LevelScene& level, int frame) {
-         const auto screen = [](Vector3 world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); };
-         if (frame == 0) {
-           level.finger->Down(screen(Vector3(-2.3f, -6.3f, 0.0f)));
-           return;
-         }
-         const float y = -6.3f + 8.0f * std::abs(static_cast<float>(frame % 120) / 60.0f - 1.0f);
-         level.finger->Move(screen(Vector3(-2.3f, y, 0.0f)));
-       }},
+       CarryToAndFro(Vector3(-2.3f, -6.3f, 0.0f), Vector3(-2.3f, -6.3f, 0.0f), Vector3(-2.3f, 1.7f, 0.0f))},
+      {"Lv17", "a piece of trash carried to and fro over the floor while the two dolls wave",
+       CarryToAndFro(Vector3(-3.9f, -4.6f, 0.0f), Vector3(-4.0f, -3.5f, 0.0f), Vector3(4.0f, -3.5f, 0.0f))},
       {"Lv21", "a shoe carried to and fro between the floor and the open shelf",
-       [](LevelScene& level, int frame) {
-         const auto screen = [](Vector3 world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); };
-         if (frame == 0) {
-           level.finger->Down(screen(Vector3(0.2f, -5.0f, 0.0f)));
-           return;
-         }
-         const float y = -5.0f + 9.0f * std::abs(static_cast<float>(frame % 120) / 60.0f - 1.0f);
-         level.finger->Move(screen(Vector3(0.2f, y, 0.0f)));
-       }},
+       CarryToAndFro(Vector3(0.2f, -5.0f, 0.0f), Vector3(0.2f, -5.0f, 0.0f), Vector3(0.2f, 4.0f, 0.0f))},
       {"Lv22", "the finale: lights, the dancing doll pulsing, the video over the stage",
        [](LevelScene& level, int frame) {
          if (frame >= kStageDragFrames) return;
