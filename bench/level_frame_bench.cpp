@@ -125,6 +125,16 @@ const std::vector<LevelCase>& Cases() {
          if (step == 21) level.finger->Up(screen(drag.to));
        },
        kStageDragFrames + 90},
+      {"Lv23", "the mower driven to and fro along the foot of the uncut lawn, facing the finger",
+       [](LevelScene& level, int frame) {
+         const auto screen = [](Vector3 world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); };
+         const Vector3 point(frame % 240 < 120 ? 4.0f : -4.0f, -7.6f, 0.0f);
+         if (frame == 0) {
+           level.finger->Down(screen(point));
+           return;
+         }
+         level.finger->Move(screen(point));
+       }},
       {"Lv26", "the spray held and rubbed over the guitar's mud, which never finishes",
        [](LevelScene& level, int frame) {
          if (frame == 0) {

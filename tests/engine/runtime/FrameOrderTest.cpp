@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/support/Journal.h"
@@ -43,6 +45,16 @@ class OrderProbe : public Behaviour {
 
 [[maybe_unused]] const auto probeType =
     RegisterType<OrderProbe>("OrderProbe").Base<Behaviour>().Method("Mark", &OrderProbe::Mark);
+
+// Looks, when called by name, whether the watched object is still there.
+class DestroyWatcher : public Behaviour {
+ public:
+  Ref<GameObject> watched;
+  void Look() { Journal().push_back(watched ? "the call sees it" : "the call finds it gone"); }
+};
+
+[[maybe_unused]] const auto watcherType =
+    RegisterType<DestroyWatcher>("DestroyWatcher").Base<Behaviour>().Method("Look", &DestroyWatcher::Look);
 
 class FrameOrderTest : public ::testing::Test {
  protected:
@@ -153,6 +165,21 @@ TEST_F(FrameOrderTest, ObjectsCreatedDuringUpdateStartOnTheNextPassBeforeTheirFi
   test.Step(0.01f);
   EXPECT_THAT(Journal(), ElementsAre("Spawned.Start", "Spawned.FixedUpdate", "Spawned.Update",
                                      "Spawned.LateUpdate"));
+}
+
+// A delayed destroy and a call by name due in the same frame: the call (step 5) runs first and
+// still finds the object, which goes at that frame's end (step 10). Level code that counts what
+// is left must not wait for such a destroy to see it gone.
+TEST_F(FrameOrderTest, ACallDueInTheFrameOfADelayedDestroyRunsFirstAndTheObjectGoesAtTheFrameEnd) {
+  Ref<GameObject> doomed(GameObject::Create("Doomed"));
+  auto* watcher = GameObject::Create("Watcher")->AddComponent<DestroyWatcher>();
+  watcher->watched = doomed;
+  test.Step();
+  Destroy(doomed.Get(), 3.0f);
+  watcher->Invoke("Look", 3.0f);
+  for (int frame = 0; frame < 400 && Journal().empty(); ++frame) test.Step();
+  EXPECT_THAT(Journal(), ElementsAre("the call sees it"));
+  EXPECT_FALSE(doomed) << "destroyed at the end of the call's frame";
 }
 
 }  // namespace
