@@ -108,10 +108,13 @@ TEST_F(ShippedGameTest, AReturningPlayerMeetsTheMenuAndPlaysAnotherLevelFromIt) 
     EXPECT_EQ(tile->thumbnailImage->sprite, catalogue->levels[i].levelThumbnail) << catalogue->levels[i].levelName;
   }
 
-  // The last tile lies below the screen once the catalogue is long: the player scrolls down first.
-  test.DragAlong({engine::Vector2(540, 300), engine::Vector2(540, 1500)}, 20);
-  test.StepSeconds(1.5);
+  // The last tile lies below the screen once the catalogue is long: the player scrolls down
+  // first, as often as the list needs.
   const LevelButton& last = *grid->spawnedObjects[levels - 1]->GetComponent<LevelButton>();
+  for (int swipe = 0; swipe < 6 && last.playButton->transform().position().y <= 0.0f; ++swipe) {
+    test.DragAlong({engine::Vector2(540, 300), engine::Vector2(540, 1500)}, 20);
+    test.StepSeconds(1.5);
+  }
   const engine::Vector3 centre = last.playButton->transform().position();
   ASSERT_GT(centre.y, 0.0f) << "the last tile is on the screen";
   test.input().Tap(engine::Vector2(centre.x, centre.y));
