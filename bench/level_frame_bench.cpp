@@ -18,6 +18,7 @@
 #include "game/levels/car_repair/CarFinal30.h"
 #include "game/levels/makeup_box/MakeupBox.h"
 #include "game/levels/makeup_box/MakeupBoxListItem.h"
+#include "game/levels/rotating_tiles/SquareTile.h"
 #include "game/mechanics/SurfaceCleaner.h"
 #include "engine/scene/SceneManager.h"
 
@@ -76,6 +77,9 @@ const StageDrag kStageDrags[] = {{{-4.0f, -1.4f, 0}, {-1.8f, 1.45f, 0}}, {{4.0f,
                                  {{-4.0f, -4.7f, 0}, {1.8f, 1.45f, 0}},  {{4.0f, -4.7f, 0}, {0.0f, 4.15f, 0}},
                                  {{-4.0f, -7.9f, 0}, {0.0f, 1.45f, 0}},  {{4.0f, -7.9f, 0}, {1.8f, 4.15f, 0}}};
 constexpr int kFramesADrag = 30;
+
+// Lv10: the last tile's pop and quarter turn (0.42 s), then the finale at its fullest.
+constexpr int kTileFinaleFrom = 40;
 constexpr int kStageDragFrames = kFramesADrag * 6;
 
 // A finger that presses at `press` and then sweeps to and fro between the world points `from`
@@ -108,10 +112,28 @@ const std::vector<LevelCase>& Cases() {
        [](LevelScene&, int) {}},
       {"Lv5", "the top key chain held and swept to and fro over the pile",
        CarryToAndFro(Vector3(3.0f, -7.4f, 0.0f), Vector3(-4.0f, -6.0f, 0.0f), Vector3(4.0f, -6.0f, 0.0f))},
+      {"Lv10", "the finale: confetti, the picture shaking and fading in, the video over it",
+       [](LevelScene& level, int frame) {
+         if (frame != 0) return;
+         // Every tile upright but the first, which the tap turns into place.
+         for (game::SquareTile* tile : FindObjectsOfType<game::SquareTile>()) tile->transform().SetEulerAngles(Vector3::zero());
+         Find("Picture/Tile0")->transform().SetEulerAngles(Vector3(0.0f, 0.0f, 90.0f));
+         level.Tap(Vector3(-3.06f, 3.06f, 0.0f));
+       },
+       kTileFinaleFrom},
       {"Lv13", "the snowman's body, the biggest piece, carried to and fro over the yard and the places",
        CarryToAndFro(Vector3(-2.3f, -6.3f, 0.0f), Vector3(-2.3f, -6.3f, 0.0f), Vector3(-2.3f, 1.7f, 0.0f))},
       {"Lv17", "a piece of trash carried to and fro over the floor while the two dolls wave",
        CarryToAndFro(Vector3(-3.9f, -4.6f, 0.0f), Vector3(-4.0f, -3.5f, 0.0f), Vector3(4.0f, -3.5f, 0.0f))},
+      {"Lv18", "a tap every 20 frames turning the tiles across the grid, which never completes",
+       [](LevelScene& level, int frame) {
+         if (frame == 0) {
+           for (game::SquareTile* tile : FindObjectsOfType<game::SquareTile>()) tile->correctAngles.clear();
+         }
+         if (frame % 20 != 0) return;
+         const int tile = (frame / 20) % 9;
+         level.Tap(Vector3(3.06f * static_cast<float>(tile % 3 - 1), 3.06f * static_cast<float>(1 - tile / 3), 0.0f));
+       }},
       {"Lv21", "a shoe carried to and fro between the floor and the open shelf",
        CarryToAndFro(Vector3(0.2f, -5.0f, 0.0f), Vector3(0.2f, -5.0f, 0.0f), Vector3(0.2f, 4.0f, 0.0f))},
       {"Lv22", "the finale: lights, the dancing doll pulsing, the video over the stage",
