@@ -69,6 +69,7 @@ void SurfaceCleaner::Start() {
 
 void SurfaceCleaner::Update() {
   InputState& input = Input();
+  if (!canClean || !input.GetMouseButton(0)) strokeLastUv_.reset();
   if (canClean && input.GetMouseButton(0)) {
     const Vector3 pointer = input.mousePosition();
     CleanAtScreenPosition(useCustomPosition ? customCleaningPosition : Vector2(pointer.x, pointer.y));
@@ -106,6 +107,7 @@ void SurfaceCleaner::EnableCleaning() {
 
 void SurfaceCleaner::DisableCleaning() {
   canClean = false;
+  strokeLastUv_.reset();
   useCustomPosition = false;
   if (OnCorrectToolDeselected) OnCorrectToolDeselected(*this);
 }
@@ -128,13 +130,16 @@ void SurfaceCleaner::CleanAtScreenPosition(Vector2 screenPoint) {
     return;
   }
   const Rect area = rect->rect();
-  if (local.x < area.xMin() || local.x >= area.xMax() || local.y < area.yMin() || local.y >= area.yMax()) return;
-  DrawBrush(*maskRT, Vector2((local.x - area.xMin()) / area.width, (local.y - area.yMin()) / area.height));
+  if (local.x < area.xMin() || local.x >= area.xMax() || local.y < area.yMin() || local.y >= area.yMax()) {
+    strokeLastUv_.reset();
+    return;
+  }
+  const Vector2 uv((local.x - area.xMin()) / area.width, (local.y - area.yMin()) / area.height);
+  DrawBrush(*maskRT, uv, strokeLastUv_);
+  strokeLastUv_ = uv;
 }
 
-void SurfaceCleaner::DrawBrush(RenderTexture& target, Vector2 uv) {
-  if (!brushMaterial || !maskTexture2D) return;
-  Graphics::CopyTexture(target, *maskTexture2D);
+void SurfaceCleaner::PaintDisc(Vector2 uv) {
   const int width = maskTexture2D->width();
   const int height = maskTexture2D->height();
   const int cx = static_cast<int>(std::floor(uv.x * static_cast<float>(width)));
@@ -147,6 +152,22 @@ void SurfaceCleaner::DrawBrush(RenderTexture& target, Vector2 uv) {
       if (dx * dx + dy * dy <= radiusSquared) maskTexture2D->SetPixel(i, j, Color::white());
     }
   }
+}
+
+void SurfaceCleaner::DrawBrush(RenderTexture& target, Vector2 uv, std::optional<Vector2> strokeFrom) {
+  if (!brushMaterial || !maskTexture2D) return;
+  Graphics::CopyTexture(target, *maskTexture2D);
+  if (strokeFrom) {
+    // Discs every half radius from the last dab (already painted) up to this one.
+    const Vector2 from = *strokeFrom;
+    const Vector2 maskSize(static_cast<float>(maskTexture2D->width()), static_cast<float>(maskTexture2D->height()));
+    const float pixels = Vector2::Distance(Vector2::Scale(from, maskSize), Vector2::Scale(uv, maskSize));
+    const int steps = static_cast<int>(std::ceil(pixels / std::max(1.0f, 0.5f * static_cast<float>(brushSize))));
+    for (int step = 1; step < steps; ++step) {
+      PaintDisc(Vector2::Lerp(from, uv, static_cast<float>(step) / static_cast<float>(steps)));
+    }
+  }
+  PaintDisc(uv);
   maskTexture2D->Apply();
   Graphics::CopyTexture(*maskTexture2D, target);
   const float size = static_cast<float>(brushSize);

@@ -9,6 +9,10 @@
 // Painting: while the primary pointer is held and a tool has enabled the surface, one dab a
 // frame at the tool's last point (or at the pointer), plus one at every SetCleaningPosition. A
 // dab copies the mask into memory, paints a disc of brushSize mask pixels, and copies it back.
+// Dabs of one stroke are joined: a dab also paints discs every half radius back to the stroke's
+// last dab, so a fast swipe leaves a band, not a chain of spots. A stroke ends when the pointer
+// is up, the surface is disabled, or a point falls off the surface. Joining discs only paint:
+// the count below adds one dab.
 //
 // Progress (percent, 0..100): a cheap count adds each dab's full area (round(brushSize² π),
 // 314 at 10) capped at the mask's pixel count, and is turned into progress at most every 0.5 s
@@ -23,6 +27,7 @@
 // ever painted.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Behaviour.h"
@@ -92,8 +97,8 @@ class SurfaceCleaner : public engine::Behaviour {
 
   // One dab where the screen point falls on the image's rectangle; nothing elsewhere.
   void CleanAtScreenPosition(engine::Vector2 screenPoint);
-  // One dab at `uv` (0..1 over the mask) into `target`.
-  void DrawBrush(engine::RenderTexture& target, engine::Vector2 uv);
+  // One dab at `uv` (0..1 over the mask) into `target`, joined to `strokeFrom` when given.
+  void DrawBrush(engine::RenderTexture& target, engine::Vector2 uv, std::optional<engine::Vector2> strokeFrom = {});
 
   float GetCleaningProgress() const { return cleaningProgress; }
   // Progress from the count, then the completion test.
@@ -107,8 +112,10 @@ class SurfaceCleaner : public engine::Behaviour {
   void CheckAutoCompletion();
   engine::Routine CompletionFade();
   void WriteMask(std::span<const engine::Color> pixels);
+  void PaintDisc(engine::Vector2 uv);
 
   std::shared_ptr<engine::Texture2D> brushTexture_;
+  std::optional<engine::Vector2> strokeLastUv_;  // the stroke's last dab, while one goes on
 };
 
 }  // namespace game

@@ -117,6 +117,30 @@ TEST_F(SurfaceCleanerTest, AScreenPointMapsOntoTheMaskWithTheLeftAndBottomEdgesI
   EXPECT_EQ(surface->maskRT->GetPixel(138, 128).r, 1.0f);
 }
 
+// A swipe across the surface in one frame: screen (220, 420) is mask (10, 10), (690, 420) is (245, 10).
+TEST_F(SurfaceCleanerTest, AFastStrokeLeavesABandBetweenItsDabsAndCountsOneDabAFrame) {
+  surface->EnableCleaning();
+  Press(Vector2(220, 420));
+  MoveTo(Vector2(690, 420));  // the next frame
+  for (int x = 10; x <= 245; x += 5) EXPECT_EQ(surface->maskRT->GetPixel(x, 10).r, 1.0f) << "mask x " << x;
+  EXPECT_EQ(surface->maskRT->GetPixel(128, 25).r, 0.0f) << "the band is a brush wide";
+  EXPECT_EQ(surface->pixelsCleaned, 2 * 314);
+}
+
+TEST_F(SurfaceCleanerTest, StrokesApartAreNotJoined) {
+  surface->EnableCleaning();
+  Press(Vector2(220, 420));
+  test.Release();
+  Press(Vector2(690, 420));  // a new stroke far away
+  EXPECT_EQ(surface->maskRT->GetPixel(128, 10).r, 0.0f) << "a lifted finger ends the stroke";
+  surface->CleanAtScreenPosition(Vector2(150, 420));  // off the surface: the stroke ends there too
+  surface->CleanAtScreenPosition(Vector2(220, 420));
+  EXPECT_EQ(surface->maskRT->GetPixel(128, 10).r, 0.0f);
+  surface->DisableCleaning();
+  surface->CleanAtScreenPosition(Vector2(690, 420));
+  EXPECT_EQ(surface->maskRT->GetPixel(128, 10).r, 0.0f) << "disabling the surface ends the stroke";
+}
+
 TEST_F(SurfaceCleanerTest, WithoutABrushMaterialNothingIsEverPainted) {
   surface->brushMaterial = nullptr;
   DabAt(128, 128, 10);
