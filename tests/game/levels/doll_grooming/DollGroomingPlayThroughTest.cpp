@@ -1,6 +1,9 @@
 // The whole doll grooming level on its real scene, from the loading scene to the saved win:
 // every task in a natural order through the real input path, the doll's cheers, sound 27, the
 // video, exactly one GameWin and the progress in the store.
+#include <algorithm>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -55,7 +58,12 @@ TEST_F(DollGroomingTest, EveryTaskInANaturalOrderThenTheVideoAndOneSavedWin) {
   EXPECT_TRUE(video.isPlaying()) << "the video starts 1.5 s after the tasks";
   EXPECT_NEAR(Tool<engine::RawImage>("VideoSurface").color.a, 1.0f, 1e-4f);
   Release();
-  test.StepSeconds(6.6);  // to 8.35 s
+  test.StepSeconds(5.35);  // to 7.1 s: the surface has begun to fade out (at 7 s)
+  ASSERT_NE(video.targetTexture, nullptr);
+  const std::vector<engine::Color> lastFrame = video.targetTexture->GetPixels();
+  EXPECT_TRUE(std::ranges::all_of(lastFrame, [](const engine::Color& c) { return c == engine::Color::white(); }))
+      << "the video ends on its plain background, so the level fades back in under one doll, not two";
+  test.StepSeconds(1.25);  // to 8.35 s
   EXPECT_FALSE(keeper->isPause) << "no win before 8.5 s";
   test.StepSeconds(0.3);
   EXPECT_TRUE(keeper->isPause) << "GameWin 8.5 s after the tasks";
