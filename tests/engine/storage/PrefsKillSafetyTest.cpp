@@ -2,7 +2,10 @@
 // the loading screen to its win (consent, settings, stars, stickers and unlocks are saved on the
 // way) and is killed at 30 random moments. Each time it is first frozen, so what the store held
 // committed at the kill can be read from outside; after the kill the file must open undamaged
-// and hold exactly that: nothing committed is lost, nothing half-written shows.
+// and hold exactly that: nothing committed is lost, nothing half-written shows. "Committed" is
+// what the store's files hold at the freeze, read from a copy of them: a program frozen inside a
+// commit has its transaction in the log but not yet announced to other readers, and the reopened
+// store rightly keeps it.
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
@@ -74,6 +77,17 @@ Rows ReadRows(const fs::path& file, int flags, std::string* problem) {
   if (step != SQLITE_DONE) *problem = "reading stopped: " + std::string(sqlite3_errmsg(handle.db));
   sqlite3_finalize(query);
   return rows;
+}
+
+// The rows the store's files hold durably at this moment (the program frozen): a copy of the
+// database and its log, opened as the next program would open them, without the shared index.
+Rows DurableRows(const fs::path& file, std::string* problem) {
+  const ScratchDirectory copy("kill-safety-copy");
+  for (const char* suffix : {"", "-wal", "-journal"}) {
+    const fs::path part = file.string() + suffix;
+    if (fs::exists(part)) fs::copy_file(part, copy.path() / (file.filename().string() + suffix));
+  }
+  return ReadRows(copy.path() / file.filename(), SQLITE_OPEN_READWRITE, problem);
 }
 
 std::string IntegrityCheck(const fs::path& file) {
@@ -211,7 +225,7 @@ TEST(PrefsKillSafetyTest, AKilledProgramLosesNothingItHadSaved) {
       --left;
       SCOPED_TRACE(::testing::Message() << "killed " << killAt[i] << " s of processor time into the session");
       if (!session.Freeze()) continue;  // it ended first: nothing to kill
-      const Rows committed = ReadRows(session.store(), SQLITE_OPEN_READONLY, &problem);
+      const Rows committed = DurableRows(session.store(), &problem);
       ASSERT_TRUE(problem.empty()) << problem;
       session.Kill();
 
