@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Mathf.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/input/InputInjector.h"
 #include "engine/render/Camera.h"
@@ -121,6 +122,18 @@ const std::vector<LevelCase>& Cases() {
          level.Tap(Vector3(-3.06f, 3.06f, 0.0f));
        },
        kTileFinaleFrom},
+      {"Lv11", "the first rib swung open and shut around the pivot, over the closed ribs",
+       [](LevelScene& level, int frame) {
+         const auto around = [](float degrees) {
+           const float radians = degrees * Mathf::Deg2Rad;
+           return LevelScene::Screen(Vector3(3.5f * std::cos(radians), -3.2f + 3.5f * std::sin(radians), 0.0f));
+         };
+         if (frame == 0) {
+           level.finger->Down(around(0.0f));
+           return;
+         }
+         level.finger->Move(around(170.0f * std::abs(static_cast<float>(frame % 120) / 60.0f - 1.0f)));
+       }},
       {"Lv13", "the snowman's body, the biggest piece, carried to and fro over the yard and the places",
        CarryToAndFro(Vector3(-2.3f, -6.3f, 0.0f), Vector3(-2.3f, -6.3f, 0.0f), Vector3(-2.3f, 1.7f, 0.0f))},
       {"Lv17", "a piece of trash carried to and fro over the floor while the two dolls wave",
