@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,16 +70,33 @@ constexpr int kChestTapEvery = 20;
 constexpr int kChestPieces = 9;
 constexpr int kCarryFrom = kChestTapEvery * kChestPieces + 60;
 
-// Lv22: the six pieces dragged onto their spots, 30 frames each; a second and a half later the
-// finale is at its fullest (the lights, the dance, the pulsing doll and the video over them).
-struct StageDrag {
+// A finger's drag between two world points: down, 20 moves, up, one drag every kFramesADrag frames.
+struct WorldDrag {
   Vector3 from, to;
 };
-const StageDrag kStageDrags[] = {{{-4.0f, -1.4f, 0}, {-1.8f, 1.45f, 0}}, {{4.0f, -1.4f, 0}, {-1.8f, 4.15f, 0}},
-                                 {{-4.0f, -4.7f, 0}, {1.8f, 1.45f, 0}},  {{4.0f, -4.7f, 0}, {0.0f, 4.15f, 0}},
-                                 {{-4.0f, -7.9f, 0}, {0.0f, 1.45f, 0}},  {{4.0f, -7.9f, 0}, {1.8f, 4.15f, 0}}};
 constexpr int kFramesADrag = 30;
 
+void PlayDrags(LevelScene& level, int frame, std::span<const WorldDrag> drags) {
+  if (frame >= kFramesADrag * static_cast<int>(drags.size())) return;
+  const WorldDrag& drag = drags[static_cast<size_t>(frame / kFramesADrag)];
+  const int step = frame % kFramesADrag;
+  if (step == 0) level.finger->Down(LevelScene::Screen(drag.from));
+  if (step > 0 && step <= 20) level.finger->Move(LevelScene::Screen(Vector3::Lerp(drag.from, drag.to, step / 20.0f)));
+  if (step == 21) level.finger->Up(LevelScene::Screen(drag.to));
+}
+
+// Lv14: the six cake pieces carried onto their places; a second and a half later the win
+// particles fly and the video plays over the level.
+const WorldDrag kCakeDrags[] = {{{-3.0f, -3.7f, 0}, {-2.48f, 0.5f, 0}}, {{0.3f, -4.1f, 0}, {0.0f, 0.5f, 0}},
+                                {{3.0f, -6.9f, 0}, {2.48f, 0.5f, 0}},   {{3.2f, -3.6f, 0}, {-1.02f, 1.98f, 0}},
+                                {{-3.1f, -7.2f, 0}, {1.02f, 1.98f, 0}}, {{0.1f, -7.3f, 0}, {0.0f, 3.71f, 0}}};
+constexpr int kCakeDragFrames = kFramesADrag * 6;
+
+// Lv22: the six pieces dragged onto their spots, 30 frames each; a second and a half later the
+// finale is at its fullest (the lights, the dance, the pulsing doll and the video over them).
+const WorldDrag kStageDrags[] = {{{-4.0f, -1.4f, 0}, {-1.8f, 1.45f, 0}}, {{4.0f, -1.4f, 0}, {-1.8f, 4.15f, 0}},
+                                 {{-4.0f, -4.7f, 0}, {1.8f, 1.45f, 0}},  {{4.0f, -4.7f, 0}, {0.0f, 4.15f, 0}},
+                                 {{-4.0f, -7.9f, 0}, {0.0f, 1.45f, 0}},  {{4.0f, -7.9f, 0}, {1.8f, 4.15f, 0}}};
 // Lv10: the last tile's pop and quarter turn (0.42 s), then the finale at its fullest.
 constexpr int kTileFinaleFrom = 40;
 constexpr int kStageDragFrames = kFramesADrag * 6;
@@ -136,6 +154,8 @@ const std::vector<LevelCase>& Cases() {
        }},
       {"Lv13", "the snowman's body, the biggest piece, carried to and fro over the yard and the places",
        CarryToAndFro(Vector3(-2.3f, -6.3f, 0.0f), Vector3(-2.3f, -6.3f, 0.0f), Vector3(-2.3f, 1.7f, 0.0f))},
+      {"Lv14", "the cake finished: the win particles flying and the video playing over the level",
+       [](LevelScene& level, int frame) { PlayDrags(level, frame, kCakeDrags); }, kCakeDragFrames + 90},
       {"Lv17", "a piece of trash carried to and fro over the floor while the two dolls wave",
        CarryToAndFro(Vector3(-3.9f, -4.6f, 0.0f), Vector3(-4.0f, -3.5f, 0.0f), Vector3(4.0f, -3.5f, 0.0f))},
       {"Lv18", "a tap every 20 frames turning the tiles across the grid, which never completes",
@@ -150,16 +170,7 @@ const std::vector<LevelCase>& Cases() {
       {"Lv21", "a shoe carried to and fro between the floor and the open shelf",
        CarryToAndFro(Vector3(0.2f, -5.0f, 0.0f), Vector3(0.2f, -5.0f, 0.0f), Vector3(0.2f, 4.0f, 0.0f))},
       {"Lv22", "the finale: lights, the dancing doll pulsing, the video over the stage",
-       [](LevelScene& level, int frame) {
-         if (frame >= kStageDragFrames) return;
-         const StageDrag& drag = kStageDrags[frame / kFramesADrag];
-         const int step = frame % kFramesADrag;
-         const auto screen = [](Vector3 world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); };
-         if (step == 0) level.finger->Down(screen(drag.from));
-         if (step > 0 && step <= 20) level.finger->Move(screen(Vector3::Lerp(drag.from, drag.to, step / 20.0f)));
-         if (step == 21) level.finger->Up(screen(drag.to));
-       },
-       kStageDragFrames + 90},
+       [](LevelScene& level, int frame) { PlayDrags(level, frame, kStageDrags); }, kStageDragFrames + 90},
       {"Lv23", "the mower driven to and fro along the foot of the uncut lawn, facing the finger",
        [](LevelScene& level, int frame) {
          const auto screen = [](Vector3 world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); };
