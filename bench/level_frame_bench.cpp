@@ -20,6 +20,7 @@
 #include "game/levels/car_repair/CarFinal30.h"
 #include "game/levels/makeup_box/MakeupBox.h"
 #include "game/levels/makeup_box/MakeupBoxListItem.h"
+#include "game/levels/princess/Room_Manager.h"
 #include "game/levels/rotating_tiles/SquareTile.h"
 #include "game/mechanics/SurfaceCleaner.h"
 #include "engine/scene/SceneManager.h"
@@ -69,6 +70,11 @@ struct LevelCase {
 constexpr int kChestTapEvery = 20;
 constexpr int kChestPieces = 9;
 constexpr int kCarryFrom = kChestTapEvery * kChestPieces + 60;
+
+// Lv32: the chest opened and its nine pieces out, a tap every 20 frames (the gate that holds the
+// chest after three is lifted here, as placing them would); then a finger takes the bed.
+constexpr int kRoomTaps = 10;
+constexpr int kRoomCarryFrom = kChestTapEvery * kRoomTaps + 60;
 
 // A finger's drag between two world points: down, 20 moves, up, one drag every kFramesADrag frames.
 struct WorldDrag {
@@ -234,6 +240,17 @@ const std::vector<LevelCase>& Cases() {
          const float turn = static_cast<float>(frame) * 0.1f;
          level.finger->Move(Vector2(540.0f + 260.0f * std::cos(turn), 700.0f + 200.0f * std::sin(turn)));
        }},
+      {"Lv32", "the room's nine pieces out of the chest and floating, the bed carried to and fro over the room",
+       [](LevelScene& level, int frame) {
+         if (frame == 0) engine::FindObjectOfType<game::Room_Manager>()->requiredCorrectPiecesBeforeContinue = kRoomTaps;
+         if (frame < kChestTapEvery * kRoomTaps) {
+           if (frame % kChestTapEvery == 0) level.Tap(Vector3(0.0f, -7.0f, 0.0f));
+           return;
+         }
+         if (frame == kRoomCarryFrom) level.finger->Down(LevelScene::Screen(Vector3(3.7f, -5.5f, 0.0f)));
+         if (frame > kRoomCarryFrom) level.finger->Move(LevelScene::Screen(Vector3(frame % 2 ? 1.5f : 2.5f, 1.2f, 0.0f)));
+       },
+       kRoomCarryFrom + 2},
   };
   return cases;
 }

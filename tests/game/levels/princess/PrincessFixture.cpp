@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Objects.h"
+#include "game/levels/princess/ChangeMode.h"
 
 namespace game::testing {
 
@@ -42,27 +43,11 @@ void PrincessTest::CarryHome(const std::string& name) {
   test.StepSeconds(0.5);
 }
 
-void PrincessTest::FurnishTheRoom() {
-  TapChest();
-  for (int i = 0; i < 3; ++i) TapChest();
-  test.StepSeconds(kFlightSeconds);
-  for (const char* name : {"Window", "Bed", "Rug"}) CarryHome(name);
-  test.StepSeconds(0.6);  // the lid is back
-  for (int i = 3; i < 9; ++i) TapChest();
-  test.StepSeconds(kFlightSeconds);
-  CarryHome("Vanity");
-  Swipe(4.0f, -4.0f);
-  Swipe(4.0f, -4.0f);
-  for (const char* name : {"Plant", "Wardrobe", "Shelf"}) CarryHome(name);
-  Swipe(-4.0f, 4.0f);
-  Swipe(-4.0f, 4.0f);
-  for (const char* name : {"Lamp", "Painting"}) CarryHome(name);
-}
-
-void PrincessTest::OpenTheDressing() {
-  test.StepSeconds(2.1);  // the zoom-out, then the button is armed
-  Tap(At("ModeRoom/ModeButton"), 10);
-  test.StepSeconds(1.5 + 2.3 + 0.6);
+void PrincessTest::ShowTheDressing() {
+  ChangeMode* modeButton = engine::FindObjectOfType<ChangeMode>();
+  ASSERT_NE(modeButton, nullptr);
+  modeButton->ShowPrincess();
+  test.StepSeconds(PuzzleWearManager::kInitialShakeDelay + 0.1);
 }
 
 PuzzleWear& PrincessTest::Item(const std::string& name) {

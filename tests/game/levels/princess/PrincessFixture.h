@@ -27,8 +27,8 @@ class PrincessTest : public LevelPlayTest {
   void CarryHome(const std::string& name);
   // Taps the chest open, takes the nine pieces out and furnishes the room, panning as needed.
   void FurnishTheRoom();
-  // From the finished room to the dressing mode: the mode button, once it is armed.
-  void OpenTheDressing();
+  // Straight to the dressing mode, as the mode button's swap leaves it, and on until the box is open.
+  void ShowTheDressing();
 
   // The dressing.
   PuzzleWear& Item(const std::string& name);

@@ -34,8 +34,11 @@ TEST_F(PrincessTest, TheRoomFurnishedThenThePrincessDressedThenTheVideoAndOneSav
   EXPECT_EQ(lid.CurrentAnimationName(0), Room_Manager::kUnbox);
   EXPECT_EQ(room->currentPieceIndex, 0) << "the first tap gives nothing";
   TapChest();
-  EXPECT_TRUE(room->handGuildFade->activeSelf()) << "the hand shows how to carry a piece, until the next touch";
+  EXPECT_TRUE(room->handGuildFade->activeSelf()) << "the hand shows where the pieces go";
+  test.StepSeconds(2.1);
+  EXPECT_FALSE(room->handGuildFade->activeSelf()) << "and fades away";
   TapChest();
+  EXPECT_TRUE(room->handGuildFade->activeSelf()) << "again with every piece";
   TapChest();
   EXPECT_EQ(room->currentPieceIndex, 3);
   EXPECT_EQ(lid.CurrentAnimationName(0), Room_Manager::kUnboxPress);
