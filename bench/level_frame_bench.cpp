@@ -20,6 +20,7 @@
 #include "game/levels/car_repair/CarFinal30.h"
 #include "game/levels/makeup_box/MakeupBox.h"
 #include "game/levels/makeup_box/MakeupBoxListItem.h"
+#include "game/levels/picture_puzzles/Lv6_Puzzle.h"
 #include "game/levels/princess/Room_Manager.h"
 #include "game/levels/rotating_tiles/SquareTile.h"
 #include "game/mechanics/SurfaceCleaner.h"
@@ -120,6 +121,12 @@ std::function<void(LevelScene&, int)> CarryToAndFro(Vector3 press, Vector3 from,
   };
 }
 
+// Lv7, Lv8: every piece on its outline, as once the last one has been dropped there.
+void FinishPicture(game::PolledPuzzleManager& manager) {
+  for (const auto& piece : manager.puzzlePieces) piece->isPlaced = true;
+  manager.CheckWinCondition();
+}
+
 const std::vector<LevelCase>& Cases() {
   static const std::vector<LevelCase> cases = {
       {"Lv2", "every piece out of the chest and floating, one carried back and forth under its slot",
@@ -137,6 +144,11 @@ const std::vector<LevelCase>& Cases() {
        [](LevelScene&, int) {}},
       {"Lv5", "the top key chain held and swept to and fro over the pile",
        CarryToAndFro(Vector3(3.0f, -7.4f, 0.0f), Vector3(-4.0f, -6.0f, 0.0f), Vector3(4.0f, -6.0f, 0.0f))},
+      {"Lv7", "the finale: the sailboat picture pulsing, the confetti and the video over them",
+       [](LevelScene&, int frame) {
+         if (frame == 0) FinishPicture(*game::Lv6_PuzzleManager::Instance());
+       },
+       90},
       {"Lv10", "the finale: confetti, the picture shaking and fading in, the video over it",
        [](LevelScene& level, int frame) {
          if (frame != 0) return;

@@ -1,5 +1,6 @@
 #include "game/mechanics/PointerCarry.h"
 
+#include "engine/core/Mathf.h"
 #include "game/mechanics/DragAndInteract.h"
 
 namespace game {
@@ -20,10 +21,11 @@ bool PointerCarry::Press(const Transform& piece, float dragOffsetY) {
   return true;
 }
 
-void PointerCarry::Follow(Transform& piece) const {
+void PointerCarry::Follow(Transform& piece, Vector2 min, Vector2 max) const {
   if (!drag_.Drag()) return;
   const Vector3 pointer = PointerWorldPosition(piece);
-  piece.SetPosition(Vector3(pointer.x + offset_.x, pointer.y + offset_.y, offset_.z));
+  piece.SetPosition(Vector3(Mathf::Clamp(pointer.x, min.x, max.x) + offset_.x,
+                            Mathf::Clamp(pointer.y, min.y, max.y) + offset_.y, offset_.z));
 }
 
 }  // namespace game

@@ -6,6 +6,8 @@
 // one rule for draggables (PausableDrag.h): a press during the pause is refused, drag frames wait,
 // and a release during the pause cancels the carry (ReturnToRest puts the piece back where the
 // press found it), so nothing is left following a finger that has gone.
+#include <limits>
+
 #include "engine/core/Math.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Transform.h"
@@ -20,10 +22,14 @@ void HoldInPlace(engine::Rigidbody2D* body);
 
 class PointerCarry {
  public:
+  static constexpr float kUnbounded = std::numeric_limits<float>::max();
+
   // A press on `piece`: true when taken.
   bool Press(const engine::Transform& piece, float dragOffsetY = 0.0f);
   // One frame of the carry: the piece moves to the pointer plus the grip, unless paused or not held.
-  void Follow(engine::Transform& piece) const;
+  // A piece with drag bounds gives them: the pointer is first kept inside [min, max] in x and y.
+  void Follow(engine::Transform& piece, engine::Vector2 min = engine::Vector2(-kUnbounded, -kUnbounded),
+              engine::Vector2 max = engine::Vector2(kUnbounded, kUnbounded)) const;
   // The end of the carry (NotHeld when nothing was carried).
   PausableDrag::Ending Release() { return drag_.Release(); }
   // After a cancelled carry: back to where the press found the piece (PausableDrag::ReturnToRest).

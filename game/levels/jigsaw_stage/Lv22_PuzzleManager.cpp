@@ -1,13 +1,12 @@
 #include "game/levels/jigsaw_stage/Lv22_PuzzleManager.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/shell/AudioManager.h"
+#include "game/mechanics/WonPicturePulse.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -58,7 +57,7 @@ void Lv22_PuzzleManager::HandleMokriScaling() {
       scaleTimer = 0.0f;
     }
   } else {
-    scale = minScale + 0.1f + 0.1f * std::sin(static_cast<float>(Time().time) * speed);
+    scale = WonPictureScale(minScale, speed, static_cast<float>(Time().time));
   }
   if (GameObject* doll = mokri.Get()) doll->transform().SetLocalScale(Vector3(scale, scale, scale));
 }
