@@ -174,6 +174,12 @@ const std::vector<LevelCase>& Cases() {
        CarryToAndFro(Vector3(-2.3f, -6.3f, 0.0f), Vector3(-2.3f, -6.3f, 0.0f), Vector3(-2.3f, 1.7f, 0.0f))},
       {"Lv14", "the cake finished: the win particles flying and the video playing over the level",
        [](LevelScene& level, int frame) { PlayDrags(level, frame, kCakeDrags); }, kCakeDragFrames + 90},
+      {"Lv15", "the rabbits popping up out of their burrows one after another, a touch every 5 frames",
+       [](LevelScene& level, int frame) {
+         static const Vector3 kEars[] = {{-2.6f, 3.3f, 0}, {2.6f, 3.7f, 0}, {0.0f, 0.7f, 0},
+                                         {-2.9f, -2.3f, 0}, {2.8f, -1.9f, 0}, {0.0f, -5.2f, 0}};
+         if (frame % 5 == 0 && frame / 5 < 6) level.Tap(kEars[frame / 5]);
+       }},
       {"Lv17", "a piece of trash carried to and fro over the floor while the two dolls wave",
        CarryToAndFro(Vector3(-3.9f, -4.6f, 0.0f), Vector3(-4.0f, -3.5f, 0.0f), Vector3(4.0f, -3.5f, 0.0f))},
       {"Lv18", "a tap every 20 frames turning the tiles across the grid, which never completes",
