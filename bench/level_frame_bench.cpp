@@ -18,6 +18,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/scene/Objects.h"
 #include "game/levels/car_repair/CarFinal30.h"
+#include "game/levels/doll_sorting/Lv20_GameManagere.h"
 #include "game/levels/makeup_box/MakeupBox.h"
 #include "game/levels/makeup_box/MakeupBoxListItem.h"
 #include "game/levels/picture_puzzles/Lv6_Puzzle.h"
@@ -190,6 +191,22 @@ const std::vector<LevelCase>& Cases() {
          if (frame % 20 != 0) return;
          const int tile = (frame / 20) % 9;
          level.Tap(Vector3(3.06f * static_cast<float>(tile % 3 - 1), 3.06f * static_cast<float>(1 - tile / 3), 0.0f));
+       }},
+      {"Lv20", "the door open, the hint pulsing, a doll carried to and fro over the nine stacks",
+       [](LevelScene& level, int frame) {
+         if (frame == 0) {
+           // As after the key is turned in the lock.
+           game::Lv20_GameManagere& manager = *game::Lv20_GameManagere::Instance();
+           manager.door->SetAnimation(0, "open", false);
+           manager.isDoorOpen = true;
+           manager.checkInterval = 0.5f;  // a pulse in every stretch of timed frames
+           manager.TryStartHintRoutine();
+           level.finger->Down(level.Screen(Vector3(-0.167f, 1.784f, 0.0f)));  // the middle stack's top doll
+           return;
+         }
+         const float x = -3.3f + 6.6f * std::abs(static_cast<float>(frame % 120) / 60.0f - 1.0f);
+         const float y = 2.0f + 2.4f * std::sin(static_cast<float>(frame) * 0.05f);
+         level.finger->Move(level.Screen(Vector3(x, y, 0.0f)));
        }},
       {"Lv21", "a shoe carried to and fro between the floor and the open shelf",
        CarryToAndFro(Vector3(0.2f, -5.0f, 0.0f), Vector3(0.2f, -5.0f, 0.0f), Vector3(0.2f, 4.0f, 0.0f))},
