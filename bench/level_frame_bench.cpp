@@ -171,6 +171,8 @@ const std::vector<LevelCase>& Cases() {
          }
          level.finger->Move(around(170.0f * std::abs(static_cast<float>(frame % 120) / 60.0f - 1.0f)));
        }},
+      {"Lv12", "a torn piece carried to and fro between the table and the board, over the other pieces",
+       CarryToAndFro(Vector3(2.5f, -7.6f, 0.0f), Vector3(2.5f, -7.6f, 0.0f), Vector3(-1.5f, 3.9f, 0.0f))},
       {"Lv13", "the snowman's body, the biggest piece, carried to and fro over the yard and the places",
        CarryToAndFro(Vector3(-2.3f, -6.3f, 0.0f), Vector3(-2.3f, -6.3f, 0.0f), Vector3(-2.3f, 1.7f, 0.0f))},
       {"Lv14", "the cake finished: the win particles flying and the video playing over the level",

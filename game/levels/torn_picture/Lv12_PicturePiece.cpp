@@ -1,0 +1,115 @@
+#include "game/levels/torn_picture/Lv12_PicturePiece.h"
+
+#include "engine/core/InstanceRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Vector2.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/levels/torn_picture/Lv12_GameManagere.h"
+#include "game/mechanics/DragAndInteract.h"
+#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/GameStateChecker.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+Vector2 Flat(const Vector3& point) { return Vector2(point.x, point.y); }
+
+// The sorting order the next picked-up piece takes, kept per play of the level.
+struct PickUpOrder {
+  int next = Lv12_PicturePiece::kFirstPickUpOrder;
+};
+
+void SetActivePiece(Lv12_PicturePiece* piece) { Instances().Set<Lv12_PicturePiece>(piece); }
+}  // namespace
+
+Lv12_PicturePiece* Lv12_PicturePiece::activePiece() { return Instances().Get<Lv12_PicturePiece>(); }
+
+bool Lv12_PicturePiece::IsUpright(float degrees) { return Mathf::Abs(Mathf::DeltaAngle(degrees, 0.0f)) < kUprightDegrees; }
+
+void Lv12_PicturePiece::Start() {
+  transform().SetEulerAngles(Vector3(0.0f, 0.0f, 0.0f));
+  spriteRenderer_ = Ref<SpriteRenderer>(GetComponent<SpriteRenderer>());
+  rb_ = Ref<Rigidbody2D>(GetComponent<Rigidbody2D>());
+}
+
+void Lv12_PicturePiece::OnCustomMouseDown() {
+  SetActivePiece(this);
+  if (isPlaced) {
+    isRotating = true;
+    gesture_.Begin(Flat(PointerWorldPosition(transform())));
+  } else if (carry_.Press(transform())) {
+    if (SpriteRenderer* sprite = spriteRenderer_.Get()) sprite->sortingOrder = gameObject().scene()->State<PickUpOrder>().next;
+    ++gameObject().scene()->State<PickUpOrder>().next;
+    isDragging = true;
+    PlayEffectSound(kPickUpSound);
+  }
+  Tween::Scale(transform(), kPressedScale, kScaleSeconds).SetEase(Ease::OutBack);
+}
+
+void Lv12_PicturePiece::OnCustomMouseUp() {
+  if (activePiece() != this) return;
+  SetActivePiece(nullptr);
+  if (isDragging) {
+    isDragging = false;
+    Drop();
+  } else if (!IsLevelPaused()) {
+    PlayEffectSound(kReleaseSound);
+  }
+  isRotating = false;
+  Tween::Scale(transform(), 1.0f, kScaleSeconds).SetEase(Ease::InBack);
+}
+
+void Lv12_PicturePiece::Drop() {
+  if (carry_.Release() == PausableDrag::Ending::Cancelled) {
+    carry_.ReturnToRest(transform());
+    return;
+  }
+  const Transform* slot = targetSlot.Get();
+  if (!slot || Vector2::Distance(Flat(transform().position()), Flat(slot->position())) >= snapDistance) {
+    if (!slot) LogWarning(name() + ": Lv12_PicturePiece has no targetSlot, so it cannot land anywhere");
+    PlayEffectSound(kReleaseSound);
+    return;
+  }
+  HoldInPlace(rb_.Get());
+  transform().SetPosition(slot->position());
+  transform().SetEulerAngles(Vector3(0.0f, 0.0f, startAngle));
+  isPlaced = true;
+}
+
+void Lv12_PicturePiece::Update() {
+  if (isDone || IsLevelPaused()) return;
+  if (isDragging) carry_.Follow(transform());
+  if (isRotating) TurnWithTheFinger();
+}
+
+void Lv12_PicturePiece::TurnWithTheFinger() {
+  const float swept = gesture_.Sweep(Flat(transform().position()), Flat(PointerWorldPosition(transform())));
+  transform().Rotate(Vector3(0.0f, 0.0f, swept));
+  if (IsUpright(transform().eulerAngles().z)) BecomeDone();
+}
+
+void Lv12_PicturePiece::BecomeDone() {
+  PlayEffectSound(kUprightSound);
+  if (GameStateChecker* keeper = GameStateChecker::Instance()) keeper->EffectCorrect(transform(), kEffectLayer, kEffectScale);
+  transform().SetEulerAngles(Vector3(0.0f, 0.0f, 0.0f));
+  isRotating = false;
+  isDone = true;
+  LogInfo("?� ch?nh ?�ng g�c tranh!");
+  if (Lv12_GameManagere* manager = Lv12_GameManagere::Instance()) manager->CheckWinCondition();
+}
+
+namespace {
+[[maybe_unused]] const auto registration = RegisterType<Lv12_PicturePiece>("Lv12_PicturePiece")
+                                               .Base<Behaviour>()
+                                               .Field("targetSlot", &Lv12_PicturePiece::targetSlot)
+                                               .Field("snapDistance", &Lv12_PicturePiece::snapDistance)
+                                               .Field("startAngle", &Lv12_PicturePiece::startAngle);
+}  // namespace
+
+}  // namespace game
