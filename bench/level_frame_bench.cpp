@@ -22,6 +22,7 @@
 #include "game/levels/makeup_box/MakeupBox.h"
 #include "game/levels/makeup_box/MakeupBoxListItem.h"
 #include "game/levels/picture_puzzles/Lv6_Puzzle.h"
+#include "game/levels/picture_puzzles/Lv7_8_Puzzle.h"
 #include "game/levels/princess/Room_Manager.h"
 #include "game/levels/rotating_tiles/SquareTile.h"
 #include "game/mechanics/SurfaceCleaner.h"
@@ -150,6 +151,11 @@ const std::vector<LevelCase>& Cases() {
          if (frame == 0) FinishPicture(*game::Lv6_PuzzleManager::Instance());
        },
        90},
+      {"Lv8", "the finale: the night sky picture pulsing under the confetti",
+       [](LevelScene&, int frame) {
+         if (frame == 0) FinishPicture(*game::Lv7_8_PuzzleManager::Instance());
+       },
+       30},
       {"Lv10", "the finale: confetti, the picture shaking and fading in, the video over it",
        [](LevelScene& level, int frame) {
          if (frame != 0) return;
