@@ -110,6 +110,11 @@ const WorldDrag kStageDrags[] = {{{-4.0f, -1.4f, 0}, {-1.8f, 1.45f, 0}}, {{4.0f,
 constexpr int kTileFinaleFrom = 40;
 constexpr int kStageDragFrames = kFramesADrag * 6;
 
+// Lv24: both bins dragged onto their spots, then a finger held and swept to and fro over the
+// floor, so the doll keeps walking after it.
+const WorldDrag kBinDrags[] = {{{-3.3f, -7.4f, 0}, {-3.0f, 0.3f, 0}}, {{3.3f, -7.4f, 0}, {3.0f, 0.3f, 0}}};
+constexpr int kBinDragFrames = kFramesADrag * 2;
+
 // A finger that presses at `press` and then sweeps to and fro between the world points `from`
 // and `to`, a sweep each way every second.
 std::function<void(LevelScene&, int)> CarryToAndFro(Vector3 press, Vector3 from, Vector3 to) {
@@ -230,6 +235,16 @@ const std::vector<LevelCase>& Cases() {
          }
          level.finger->Move(screen(point));
        }},
+      {"Lv24", "the doll walking to and fro after a finger held over the floor, the two bins on their spots",
+       [walk = CarryToAndFro(Vector3(-1.5f, 0.8f, 0.0f), Vector3(-1.5f, 0.8f, 0.0f), Vector3(1.5f, 0.8f, 0.0f))](
+           LevelScene& level, int frame) {
+         if (frame < kBinDragFrames) {
+           PlayDrags(level, frame, kBinDrags);
+         } else {
+           walk(level, frame - kBinDragFrames);
+         }
+       },
+       kBinDragFrames + 60},
       {"Lv26", "the spray held and rubbed over the guitar's mud, which never finishes",
        [](LevelScene& level, int frame) {
          if (frame == 0) {
