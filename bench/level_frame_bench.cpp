@@ -74,6 +74,9 @@ constexpr int kChestTapEvery = 20;
 constexpr int kChestPieces = 9;
 constexpr int kCarryFrom = kChestTapEvery * kChestPieces + 60;
 
+// Lv16: the cat dragged onto its cushion in 11 frames; once it has glided there, the brush is taken.
+constexpr int kCatPlacedFrames = 45;
+
 // Lv32: the chest opened and its nine pieces out, a tap every 20 frames (the gate that holds the
 // chest after three is lifted here, as placing them would); then a finger takes the bed.
 constexpr int kRoomTaps = 10;
@@ -194,6 +197,19 @@ const std::vector<LevelCase>& Cases() {
                                          {-2.9f, -2.3f, 0}, {2.8f, -1.9f, 0}, {0.0f, -5.2f, 0}};
          if (frame % 5 == 0 && frame / 5 < 6) level.Tap(kEars[frame / 5]);
        }},
+      {"Lv16", "the brush scrubbed to and fro over the placed cat, its hairs falling and sticking",
+       [](LevelScene& level, int frame) {
+         const auto screen = [](Vector3 world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); };
+         if (frame == 0) level.finger->Down(screen(Vector3(-2.6f, -6.2f, 0.0f)));  // the cat
+         if (frame > 0 && frame <= 10) level.finger->Move(screen(Vector3(-2.6f + 0.26f * frame, -6.2f + 0.62f * frame, 0.0f)));
+         if (frame == 11) level.finger->Up(screen(Vector3(0.0f, 0.0f, 0.0f)));
+         if (frame == kCatPlacedFrames) level.finger->Down(screen(Vector3(3.2f, -6.5f, 0.0f)));  // the brush's grip
+         if (frame <= kCatPlacedFrames) return;
+         const float x = -1.6f + 3.2f * std::abs(static_cast<float>(frame % 60) / 30.0f - 1.0f);
+         const float y = -2.8f + 0.7f * static_cast<float>((frame / 60) % 5);
+         level.finger->Move(screen(Vector3(x, y, 0.0f)));
+       },
+       kCatPlacedFrames + 2},
       {"Lv17", "a piece of trash carried to and fro over the floor while the two dolls wave",
        CarryToAndFro(Vector3(-3.9f, -4.6f, 0.0f), Vector3(-4.0f, -3.5f, 0.0f), Vector3(4.0f, -3.5f, 0.0f))},
       {"Lv18", "a tap every 20 frames turning the tiles across the grid, which never completes",
