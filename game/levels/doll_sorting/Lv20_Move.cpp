@@ -115,9 +115,10 @@ void Lv20_Move::Drop() {
   nearestSlot = {};
   dollComp = {};
   const Lv20_GameManagere* manager = Lv20_GameManagere::Instance();
+  if (!manager) return;
   const Vector2 here = Flat(transform().position());
   float nearest = snapDistance;
-  for (const Ref<Transform>& slot : manager ? manager->slotPositions : std::vector<Ref<Transform>>{}) {
+  for (const Ref<Transform>& slot : manager->slotPositions) {
     if (!slot) continue;
     const float distance = Vector2::Distance(here, Flat(slot->position()));
     if (distance < nearest) {
