@@ -221,6 +221,8 @@ const std::vector<LevelCase>& Cases() {
          const int tile = (frame / 20) % 9;
          level.Tap(Vector3(3.06f * static_cast<float>(tile % 3 - 1), 3.06f * static_cast<float>(1 - tile / 3), 0.0f));
        }},
+      {"Lv19", "a letter carried to and fro over the other letters and the stamps on the desk",
+       CarryToAndFro(Vector3(-0.3f, -5.0f, 0.0f), Vector3(-3.5f, -6.5f, 0.0f), Vector3(3.5f, -1.5f, 0.0f))},
       {"Lv20", "the door open, the hint pulsing, a doll carried to and fro over the nine stacks",
        [](LevelScene& level, int frame) {
          if (frame == 0) {
