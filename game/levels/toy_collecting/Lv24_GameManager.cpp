@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/tween/TransformTweens.h"
 #include "game/levels/toy_collecting/Lv24_TouchHandler.h"
+#include "game/mechanics/DollsCheer.h"
 #include "game/mechanics/LevelShellCalls.h"
 #include "game/mechanics/SceneInstance.h"
 
@@ -35,12 +35,7 @@ void Lv24_GameManager::CheckWin() {
     return handler && handler->isPlaced;
   });
   if (!allPlaced) return;
-  for (const Ref<GameObject>& entry : dollEffectWin) {
-    if (GameObject* doll = entry.Get()) {
-      Tween::Move(doll->transform(), doll->transform().position() + Vector3(0.0f, kDollJump, 0.0f), kDollJumpSeconds)
-          .SetEase(Ease::OutBack);
-    }
-  }
+  DollsCheer::Jump(dollEffectWin);
   if (Skeleton* doll = mokri.Get()) doll->SetAnimation(0, kCheerAnimation, true);
   PlayEffectSound(kCheerSound);
   Invoke("Win", kWinDelaySeconds);

@@ -24,8 +24,6 @@ class Lv24_GameManager : public engine::Behaviour {
  public:
   static constexpr float kWinDelaySeconds = 3.5f;
   static constexpr int kCheerSound = 24;
-  static constexpr float kDollJump = 1.7f;
-  static constexpr float kDollJumpSeconds = 0.5f;
   static constexpr const char* kCheerAnimation = "yeh";
 
   static Lv24_GameManager* Instance();

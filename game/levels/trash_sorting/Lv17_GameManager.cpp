@@ -9,7 +9,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/TimeState.h"
-#include "engine/tween/TransformTweens.h"
+#include "game/mechanics/DollsCheer.h"
 #include "game/mechanics/LevelShellCalls.h"
 #include "game/mechanics/SceneInstance.h"
 #include "game/shell/GameStateChecker.h"
@@ -54,12 +54,7 @@ void Lv17_GameManager::CheckWin() {
   if (GameStateChecker* keeper = GameStateChecker::Instance()) keeper->timeStop = true;
   PlayEffectSound(kCheerSound);
   PlayEffectSound(kCheerSound);
-  for (const Ref<GameObject>& entry : dollEffectWin) {
-    if (GameObject* doll = entry.Get()) {
-      Tween::Move(doll->transform(), doll->transform().position() + Vector3(0.0f, kDollJump, 0.0f), kDollJumpSeconds)
-          .SetEase(Ease::OutBack);
-    }
-  }
+  DollsCheer::Jump(dollEffectWin);
 }
 
 void Lv17_GameManager::Win() {

@@ -23,8 +23,6 @@ class Lv17_GameManager : public engine::Behaviour {
  public:
   static constexpr float kWinDelaySeconds = 2.5f;
   static constexpr int kCheerSound = 27;
-  static constexpr float kDollJump = 1.7f;
-  static constexpr float kDollJumpSeconds = 0.5f;
 
   static Lv17_GameManager* Instance();
 

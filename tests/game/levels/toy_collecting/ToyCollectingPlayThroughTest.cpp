@@ -21,6 +21,7 @@
 #include "game/levels/toy_collecting/Lv24_TouchHandler.h"
 #include "game/levels/toy_collecting/Lv24_TrashBin.h"
 #include "game/mechanics/BinPlacement.h"
+#include "game/mechanics/DollsCheer.h"
 #include "tests/game/levels/LevelPlayFixture.h"
 
 namespace game::testing {
@@ -125,7 +126,7 @@ TEST_F(ToyCollectingTest, BinsPlacedToysWalkedIntoTheirBinsLastPiecesPlacedThenO
   EXPECT_EQ(manager->sortLayer, 31 + 3 * 2) << "each pick lifts its piece two steps";
   EXPECT_EQ(Played(Lv24_GameManager::kCheerSound), 1);
   EXPECT_EQ(Part<engine::Skeleton>("Mokri").CurrentAnimationName(), Lv24_GameManager::kCheerAnimation);
-  EXPECT_NEAR(At("Friends/BigPlimbo").y, friendBefore.y + Lv24_GameManager::kDollJump, 1e-3);
+  EXPECT_NEAR(At("Friends/BigPlimbo").y, friendBefore.y + DollsCheer::kJump, 1e-3);
   EXPECT_EQ(Played(kWinSound), 0);
   test.StepSeconds(3.6);
   ExpectOneSavedWin("Lv24", "Lv25");

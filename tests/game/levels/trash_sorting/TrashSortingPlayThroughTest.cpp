@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/trash_sorting/Lv17_BroomClean.h"
 #include "game/mechanics/BinPlacement.h"
+#include "game/mechanics/DollsCheer.h"
 #include "tests/game/levels/trash_sorting/TrashSortingFixture.h"
 
 namespace game::testing {
@@ -75,7 +76,7 @@ TEST_F(TrashSortingTest, BinsPlacedTrashSortedDirtSweptThenTheCheerAndOneSavedWi
   EXPECT_TRUE(keeper->timeStop);
   EXPECT_EQ(Played(Lv17_GameManager::kCheerSound), 2);
   test.StepSeconds(0.5);
-  EXPECT_NEAR(At("Dolls/DollLeft").y, doll.y + Lv17_GameManager::kDollJump, 1e-3) << "the dolls jump";
+  EXPECT_NEAR(At("Dolls/DollLeft").y, doll.y + DollsCheer::kJump, 1e-3) << "the dolls jump";
   EXPECT_EQ(Played(kWinSound), 0);
   test.StepSeconds(2.1);
   ExpectOneSavedWin("Lv17", "Lv21");
