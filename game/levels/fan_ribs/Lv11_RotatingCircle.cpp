@@ -18,8 +18,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-Vector2 Flat(const Vector3& point) { return Vector2(point.x, point.y); }
-
 bool TurningAllowed() {
   const Lv11_CheckWin* fan = Lv11_CheckWin::Instance();
   return !fan || fan->canRotation;
@@ -69,7 +67,7 @@ void Lv11_RotatingCircle::OnMouseDown() {
   if (IsLevelPaused() || !TurningAllowed()) return;
   if (Lv11_CheckWin* fan = Lv11_CheckWin::Instance()) fan->ResetAllDragging();
   if (Lv11_RotatingCircle* dragged = currentlyDragging()) dragged->ResetDragging();
-  const Vector2 finger = Flat(PointerWorldPosition(transform()));
+  const Vector2 finger = Vector2(PointerWorldPosition(transform()));
   if (Lv11_RotatingCircle* rib = SelectTopMostObjectAtPosition(finger)) rib->StartDrag(finger);
   PlayEffectSound(kPickUpSound);
 }
@@ -83,7 +81,7 @@ void Lv11_RotatingCircle::StartDrag(Vector2 worldPoint) {
 void Lv11_RotatingCircle::Update() {
   if (state_ != State::Dragged || currentlyDragging() != this || IsLevelPaused() || !TurningAllowed()) return;
   if (!(Input().touchCount() > 0 || Input().GetMouseButton(0))) return;
-  const float swept = gesture_.Sweep(Flat(transform().position()), Flat(PointerWorldPosition(transform())));
+  const float swept = gesture_.Sweep(Vector2(transform().position()), Vector2(PointerWorldPosition(transform())));
   currentAngle = Mathf::Clamp(currentAngle + swept * rotationSpeed, minAngle, maxAngle);
   SetAngle(currentAngle);
 }

@@ -18,8 +18,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-Vector2 Flat(const Vector3& point) { return Vector2(point.x, point.y); }
-
 // The sorting order the next picked-up piece takes, kept per play of the level.
 struct PickUpOrder {
   int next = Lv12_PicturePiece::kFirstPickUpOrder;
@@ -42,7 +40,7 @@ void Lv12_PicturePiece::OnCustomMouseDown() {
   SetActivePiece(this);
   if (isPlaced) {
     isRotating = true;
-    gesture_.Begin(Flat(PointerWorldPosition(transform())));
+    gesture_.Begin(Vector2(PointerWorldPosition(transform())));
   } else if (carry_.Press(transform())) {
     if (SpriteRenderer* sprite = spriteRenderer_.Get()) sprite->sortingOrder = gameObject().scene()->State<PickUpOrder>().next;
     ++gameObject().scene()->State<PickUpOrder>().next;
@@ -71,7 +69,7 @@ void Lv12_PicturePiece::Drop() {
     return;
   }
   const Transform* slot = targetSlot.Get();
-  if (!slot || Vector2::Distance(Flat(transform().position()), Flat(slot->position())) >= snapDistance) {
+  if (!slot || Vector2::Distance(Vector2(transform().position()), Vector2(slot->position())) >= snapDistance) {
     if (!slot) LogWarning(name() + ": Lv12_PicturePiece has no targetSlot, so it cannot land anywhere");
     PlayEffectSound(kReleaseSound);
     return;
@@ -89,7 +87,7 @@ void Lv12_PicturePiece::Update() {
 }
 
 void Lv12_PicturePiece::TurnWithTheFinger() {
-  const float swept = gesture_.Sweep(Flat(transform().position()), Flat(PointerWorldPosition(transform())));
+  const float swept = gesture_.Sweep(Vector2(transform().position()), Vector2(PointerWorldPosition(transform())));
   transform().Rotate(Vector3(0.0f, 0.0f, swept));
   if (IsUpright(transform().eulerAngles().z)) BecomeDone();
 }
