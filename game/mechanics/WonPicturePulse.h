@@ -8,6 +8,12 @@ namespace game {
 
 float WonPictureScale(float minScale, float speed, float time);
 
+// The scale of a won doll that first grows and then beats, stepped once a frame by the game's
+// frame time: from minScale to maxScale over the first second (`scaleTimer` counts it; at its end
+// `isScalingUp` goes off and `scaleTimer` starts again from 0), then WonPictureScale. It never
+// grows twice.
+float GrowThenPulseScale(float& scaleTimer, bool& isScalingUp, float minScale, float maxScale, float speed);
+
 // Sets `picture`'s local scale for this frame of the game clock; null does nothing.
 void PulseWonPicture(engine::GameObject* picture, float minScale, float speed);
 

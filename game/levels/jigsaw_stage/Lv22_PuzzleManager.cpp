@@ -1,7 +1,6 @@
 #include "game/levels/jigsaw_stage/Lv22_PuzzleManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
@@ -47,18 +46,7 @@ void Lv22_PuzzleManager::Complete() {
 }
 
 void Lv22_PuzzleManager::HandleMokriScaling() {
-  scaleTimer += Time().deltaTime;
-  float scale = 0.0f;
-  if (isScalingUp) {
-    const float t = Mathf::Clamp01(scaleTimer);
-    scale = minScale + t * (maxScale - minScale);
-    if (t >= 1.0f) {
-      isScalingUp = false;
-      scaleTimer = 0.0f;
-    }
-  } else {
-    scale = WonPictureScale(minScale, speed, static_cast<float>(Time().time));
-  }
+  const float scale = GrowThenPulseScale(scaleTimer, isScalingUp, minScale, maxScale, speed);
   if (GameObject* doll = mokri.Get()) doll->transform().SetLocalScale(Vector3(scale, scale, scale));
 }
 

@@ -10,6 +10,7 @@
 #include "game/levels/princess/PuzzleWearManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameStateChecker.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -22,10 +23,6 @@ constexpr float kPressSeconds = 0.15f;
 constexpr float kJumpSeconds = 0.3f;
 constexpr float kJumpScale = 1.2f;
 constexpr float kSettleSeconds = 0.15f;
-
-void PlaySound(int index) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(index);
-}
 
 void SetCollidersEnabled(GameObject& object, bool enabled) {
   for (Collider2D* collider : object.GetComponents<Collider2D>()) collider->SetEnabled(enabled);
@@ -68,11 +65,11 @@ void PuzzleWear::InteractOnMouseUp() {
   TweenScale(originalScaleObject, Ease::InBack);
   transform().SetRotation(Quaternion::Euler(0.0f, 0.0f, kMissTiltDegrees));
   if (SpriteRenderer* own = sprite.Get()) own->sortingOrder = kDragOrder;
-  PlaySound(kMissSound);
+  PlaySfx(kMissSound);
 }
 
 void PuzzleWear::PutOn() {
-  if (GameStateChecker* keeper = GameStateChecker::Instance()) keeper->KillHightlightHint();
+  KillHintHighlight();
   SetCollidersEnabled(gameObject(), false);
   scaleTween_.Kill();
   Sequence::Create()

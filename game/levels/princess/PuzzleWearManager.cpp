@@ -5,7 +5,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
@@ -13,8 +12,10 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/princess/PuzzleWear.h"
+#include "game/mechanics/WonPicturePulse.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameStateChecker.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -33,10 +34,6 @@ constexpr float kEmptyShrinkSeconds = 1.0f;
 constexpr float kModeShrinkSeconds = 1.0f;
 constexpr float kRoomBackSeconds = 0.1f;
 constexpr float kShakeRockFactor = 1.2f;  // the rock runs this much faster than the sway
-
-void PlaySound(int index) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(index);
-}
 
 void SetMusicPlaying(bool playing) {
   AudioManager* audio = AudioManager::Instance();
@@ -137,7 +134,7 @@ void PuzzleWearManager::ReleaseNextItem() {
   const size_t index = static_cast<size_t>(currentIndex);
   PuzzleWear& item = *puzzlePieces[index];
   item.transform().SetPosition(box->transform().position() + flyOffset);
-  PlaySound(kReleaseSound);
+  PlaySfx(kReleaseSound);
   PopBox();
   item.transform().SetLocalScale(Vector3::zero());
   item.gameObject().SetActive(true);
@@ -241,24 +238,13 @@ void PuzzleWearManager::Update() {
 void PuzzleWearManager::Complete() {
   if (GameObject* on = lights.Get()) on->SetActive(true);
   isWin = true;
-  PlaySound(kDressedSound);
+  PlaySfx(kDressedSound);
   if (GameStateChecker* keeper = GameStateChecker::Instance()) keeper->timeStop = true;
   if (VideoFinale* finale = videoFinale.Get()) finale->StartFinale();
 }
 
 void PuzzleWearManager::HandleMokriScaling() {
-  scaleTimer += Time().deltaTime;
-  float scale = 0.0f;
-  if (isScalingUp) {
-    const float t = Mathf::Clamp01(scaleTimer);
-    scale = minScale + t * (maxScale - minScale);
-    if (t >= 1.0f) {
-      isScalingUp = false;
-      scaleTimer = 0.0f;
-    }
-  } else {
-    scale = minScale + 0.1f * std::sin(static_cast<float>(Time().time) * speed) + 0.1f;
-  }
+  const float scale = GrowThenPulseScale(scaleTimer, isScalingUp, minScale, maxScale, speed);
   if (GameObject* doll = mokri.Get()) doll->transform().SetLocalScale(Vector3(scale, scale, scale));
 }
 

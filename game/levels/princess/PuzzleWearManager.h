@@ -23,7 +23,7 @@
 // on track 1 from the start and blinks ("eye" on track 0) every 4 s from 1 s.
 //
 // Once every item is on: `lights`, sound 14, timeStop, the doll (`mokri`) grows to maxScale in
-// 1 s and then pulses (minScale + 0.1 + 0.1 sin(time x speed)); the video finale (scene data: the
+// 1 s and then pulses (WonPicturePulse.h); the video finale (scene data: the
 // music stops and the video fades in at 3 s, the music comes back and the video fades out at 10 s)
 // ends by shrinking the dressing mode away (1 s), then the room is back at its size (0.1 s) with
 // `nextLv` and the dressed room doll ("11(all)" on track 1, "eye" on track 0). Missing items in

@@ -10,8 +10,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/GameStateChecker.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -65,7 +65,7 @@ void Room_Manager::OnMouseDown() {
   if (!isChestOpen) {
     isChestOpen = true;
     PlayBox(kUnbox);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(kReleaseSound);
+    PlaySfx(kReleaseSound);
     return;
   }
   if (!chest || currentPieceIndex >= static_cast<int>(puzzlePieces.size())) return;
@@ -92,7 +92,7 @@ void Room_Manager::Release() {
   const size_t index = static_cast<size_t>(currentPieceIndex);
   if (Lv15_PuzzlePiece* piece = puzzlePieces[index].Get()) {
     piece->transform().SetLocalScale(Vector3::zero());
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(kReleaseSound);
+    PlaySfx(kReleaseSound);
     StartCoroutine(ReleaseFlight(puzzlePieces[index], originalPositions.at(index)));
   }
   ++currentPieceIndex;
