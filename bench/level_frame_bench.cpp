@@ -224,20 +224,17 @@ const std::vector<LevelCase>& Cases() {
       {"Lv19", "a letter carried to and fro over the other letters and the stamps on the desk",
        CarryToAndFro(Vector3(-0.3f, -5.0f, 0.0f), Vector3(-3.5f, -6.5f, 0.0f), Vector3(3.5f, -1.5f, 0.0f))},
       {"Lv20", "the door open, the hint pulsing, a doll carried to and fro over the nine stacks",
-       [](LevelScene& level, int frame) {
+       [carry = CarryToAndFro(Vector3(-0.167f, 1.784f, 0.0f), Vector3(-3.3f, 2.0f, 0.0f), Vector3(3.3f, 2.0f, 0.0f))](
+           LevelScene& level, int frame) {
          if (frame == 0) {
-           // As after the key is turned in the lock.
+           // As after the key is turned in the lock; the press lifts the middle stack's top doll.
            game::Lv20_GameManagere& manager = *game::Lv20_GameManagere::Instance();
            manager.door->SetAnimation(0, "open", false);
            manager.isDoorOpen = true;
            manager.checkInterval = 0.5f;  // a pulse in every stretch of timed frames
            manager.TryStartHintRoutine();
-           level.finger->Down(level.Screen(Vector3(-0.167f, 1.784f, 0.0f)));  // the middle stack's top doll
-           return;
          }
-         const float x = -3.3f + 6.6f * std::abs(static_cast<float>(frame % 120) / 60.0f - 1.0f);
-         const float y = 2.0f + 2.4f * std::sin(static_cast<float>(frame) * 0.05f);
-         level.finger->Move(level.Screen(Vector3(x, y, 0.0f)));
+         carry(level, frame);
        }},
       {"Lv21", "a shoe carried to and fro between the floor and the open shelf",
        CarryToAndFro(Vector3(0.2f, -5.0f, 0.0f), Vector3(0.2f, -5.0f, 0.0f), Vector3(0.2f, 4.0f, 0.0f))},
