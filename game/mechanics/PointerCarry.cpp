@@ -28,4 +28,17 @@ void PointerCarry::Follow(Transform& piece, Vector2 min, Vector2 max) const {
                             Mathf::Clamp(pointer.y, min.y, max.y) + offset_.y, offset_.z));
 }
 
+bool PointerCarry::Drop(Transform& piece) {
+  switch (drag_.Release()) {
+    case PausableDrag::Ending::Dropped:
+      return true;
+    case PausableDrag::Ending::Cancelled:
+      drag_.ReturnToRest(piece);
+      return false;
+    case PausableDrag::Ending::NotHeld:
+      return false;
+  }
+  return false;
+}
+
 }  // namespace game

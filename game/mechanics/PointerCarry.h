@@ -30,9 +30,13 @@ class PointerCarry {
   // A piece with drag bounds gives them: the pointer is first kept inside [min, max] in x and y.
   void Follow(engine::Transform& piece, engine::Vector2 min = engine::Vector2(-kUnbounded, -kUnbounded),
               engine::Vector2 max = engine::Vector2(kUnbounded, kUnbounded)) const;
-  // The end of the carry (NotHeld when nothing was carried).
+  // The release: true when a carried piece is let go outside a pause, so the level's drop work
+  // follows. A release during the pause cancels the carry and the piece goes back to where the
+  // press found it (PausableDrag::ReturnToRest); with nothing carried nothing happens.
+  bool Drop(engine::Transform& piece);
+  // The end of the carry (NotHeld when nothing was carried), for a piece whose own rule says what
+  // a cancelled carry does; ReturnToRest is PausableDrag's way back.
   PausableDrag::Ending Release() { return drag_.Release(); }
-  // After a cancelled carry: back to where the press found the piece (PausableDrag::ReturnToRest).
   engine::TweenHandle ReturnToRest(engine::Transform& piece) const { return drag_.ReturnToRest(piece); }
 
   bool held() const { return drag_.held(); }

@@ -39,15 +39,7 @@ void Lv14_BanhKem::OnMouseDrag() {
 }
 
 void Lv14_BanhKem::OnMouseUp() {
-  switch (carry_.Release()) {
-    case PausableDrag::Ending::NotHeld:
-      return;
-    case PausableDrag::Ending::Cancelled:
-      carry_.ReturnToRest(transform());
-      return;
-    case PausableDrag::Ending::Dropped:
-      break;
-  }
+  if (!carry_.Drop(transform())) return;
   std::erase_if(targetSlots, [](const Ref<Transform>& place) { return !place; });
   std::vector<std::optional<Vector2>> places;
   for (const Ref<Transform>& place : targetSlots) places.emplace_back(Flat(place->position()));

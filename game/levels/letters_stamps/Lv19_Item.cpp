@@ -40,16 +40,11 @@ void Lv19_Item::StartDragging() {
 }
 
 void Lv19_Item::StopDragging() {
-  switch (carry_.Release()) {
-    case PausableDrag::Ending::NotHeld:
-      return;
-    case PausableDrag::Ending::Cancelled:
-      carry_.ReturnToRest(transform());
-      TurnTo(angleDefault);
-      return;
-    case PausableDrag::Ending::Dropped:
-      OnDropped();
-      return;
+  const bool carried = isDragging();
+  if (carry_.Drop(transform())) {
+    OnDropped();
+  } else if (carried) {
+    TurnTo(angleDefault);  // a carry cancelled by the pause
   }
 }
 

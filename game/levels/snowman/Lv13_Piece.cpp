@@ -30,15 +30,7 @@ void Lv13_Piece::OnMouseDrag() {
 }
 
 void Lv13_Piece::OnMouseUp() {
-  switch (carry_.Release()) {
-    case PausableDrag::Ending::NotHeld:
-      return;
-    case PausableDrag::Ending::Cancelled:
-      carry_.ReturnToRest(transform());
-      return;
-    case PausableDrag::Ending::Dropped:
-      break;
-  }
+  if (!carry_.Drop(transform())) return;
   SetSortingOrder(ReleasedOrder());
   if (IsNearPlace()) {
     Snap();
