@@ -272,6 +272,8 @@ const std::vector<LevelCase>& Cases() {
          const float y = 380.0f + 40.0f * static_cast<float>((frame / 40) % 12);
          level.finger->Move(Vector2(x, y));
        }},
+      {"Lv27", "the kitten's head carried to and fro between the tray and its outline",
+       CarryToAndFro(Vector3(-2.8f, -6.3f, 0.0f), Vector3(-2.8f, -6.3f, 0.0f), Vector3(0.0f, 2.6f, 0.0f))},
       {"Lv28", "the roller rubbed over the red car's paint, which never finishes",
        [](LevelScene& level, int frame) {
          if (frame == 0) {

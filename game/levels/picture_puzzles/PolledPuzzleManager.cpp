@@ -1,10 +1,9 @@
 #include "game/levels/picture_puzzles/PolledPuzzleManager.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/levels/picture_puzzles/PictureFinishedLog.h"
+#include "game/levels/picture_puzzles/PuzzlePieceList.h"
 #include "game/mechanics/LevelShellCalls.h"
 #include "game/mechanics/WonPicturePulse.h"
 #include "game/shell/GameStateChecker.h"
@@ -13,12 +12,7 @@ namespace game {
 
 using namespace engine;
 
-void PolledPuzzleManager::Awake() {
-  if (puzzlePieces.empty()) LogWarning(name() + ": the picture has no pieces, so it is never finished");
-  if (std::ranges::any_of(puzzlePieces, [](const Ref<PolledPuzzlePiece>& piece) { return !piece; })) {
-    LogWarning(name() + ": a piece of the picture is missing from the scene; the picture is finished without it");
-  }
-}
+void PolledPuzzleManager::Awake() { ReportPieceList(name(), puzzlePieces); }
 
 int PolledPuzzleManager::TakeSortLayer() {
   const int order = sortLayer;
@@ -26,15 +20,7 @@ int PolledPuzzleManager::TakeSortLayer() {
   return order;
 }
 
-bool PolledPuzzleManager::IsPuzzleCompleted() const {
-  bool anyPiece = false;
-  for (const Ref<PolledPuzzlePiece>& piece : puzzlePieces) {
-    if (!piece) continue;
-    if (!piece->isPlaced) return false;
-    anyPiece = true;
-  }
-  return anyPiece;
-}
+bool PolledPuzzleManager::IsPuzzleCompleted() const { return EveryPiecePlaced(puzzlePieces, &PolledPuzzlePiece::isPlaced); }
 
 void PolledPuzzleManager::CheckWinCondition() {
   if (isWin || !IsPuzzleCompleted()) return;

@@ -11,8 +11,7 @@
 // finale (OnPictureFinished), and GameWinDelay called by name winDelaySeconds later, which ends
 // the level as won. From then on imgDone pulses (WonPicturePulse.h).
 // Each pick-up takes the next sorting order from sortLayer (10, 12, 14, ...), one counter per
-// play of the scene. A list without pieces, or with a missing one, is reported when the manager
-// wakes; missing entries are left out, and a list without any piece is never finished.
+// play of the scene. A list without pieces, or with a missing one: PuzzlePieceList.h.
 #include <vector>
 
 #include "engine/core/Ref.h"
