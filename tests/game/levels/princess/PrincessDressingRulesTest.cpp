@@ -82,6 +82,16 @@ TEST_F(PrincessTest, ReleasedItemsLandAtHalfSizeTiltedAndAMissedDropStaysTilted)
   EXPECT_EQ(Played(PuzzleWear::kMissSound), 1);
 }
 
+TEST_F(PrincessTest, TapsOnTheBoxWhilePausedGiveNothing) {
+  ShowTheDressing();
+  keeper->isPause = true;
+  TapBox();
+  EXPECT_EQ(wear->currentIndex, 0);
+  keeper->isPause = false;
+  TapBox();
+  EXPECT_EQ(wear->currentIndex, 1);
+}
+
 TEST_F(PrincessTest, TheBoxNeitherGlowsNorShakesWhileTheDressingIsHidden) {
   test.StepSeconds(PuzzleWearManager::kInitialShakeDelay + 1.0);
   EXPECT_FALSE(wear->effectIsSpawn->activeSelf());

@@ -102,6 +102,7 @@ TEST_F(PrincessTest, TheRoomFurnishedThenThePrincessDressedThenTheVideoAndOneSav
   // The mode change.
   Tap(At("ModeRoom/ModeButton"), 10);
   EXPECT_FALSE(room->handGuild->activeSelf());
+  EXPECT_FALSE(modeButton->col->enabled()) << "the button takes one tap only";
   test.StepSeconds(1.6);
   EXPECT_NEAR(modeRoom.transform().localScale().x, 2.0f, 1e-3f) << "zoomed into the room";
   EXPECT_TRUE(modeButton->imageChangeMode->activeSelf());
