@@ -109,6 +109,12 @@ constexpr int kCakeDragFrames = kFramesADrag * 6;
 const WorldDrag kStageDrags[] = {{{-4.0f, -1.4f, 0}, {-1.8f, 1.45f, 0}}, {{4.0f, -1.4f, 0}, {-1.8f, 4.15f, 0}},
                                  {{-4.0f, -4.7f, 0}, {1.8f, 1.45f, 0}},  {{4.0f, -4.7f, 0}, {0.0f, 4.15f, 0}},
                                  {{-4.0f, -7.9f, 0}, {0.0f, 1.45f, 0}},  {{4.0f, -7.9f, 0}, {1.8f, 4.15f, 0}}};
+
+// Lv3: the tap on the cat picture zooms the camera onto it in 2 s; then a finger circles its
+// outer ring.
+constexpr Vector3 kCatPicture{-5.0f, 6.0f, 0.0f};
+constexpr int kRingCircleFrom = 130;
+
 // Lv10: the last tile's pop and quarter turn (0.42 s), then the finale at its fullest.
 constexpr int kTileFinaleFrom = 40;
 constexpr int kStageDragFrames = kFramesADrag * 6;
@@ -150,6 +156,19 @@ const std::vector<LevelCase>& Cases() {
          if (frame > kCarryFrom) level.finger->Move(screen(Vector3(frame % 2 ? 1.5f : 2.5f, 1.2f, 0.0f)));
        },
        kCarryFrom + 2},
+      {"Lv3", "zoomed onto the cat, its outer ring circled round and round by the finger",
+       [](LevelScene& level, int frame) {
+         if (frame == 0) level.Tap(kCatPicture);
+         if (frame < kRingCircleFrom) return;
+         const float turn = static_cast<float>(frame - kRingCircleFrom) * 0.05f;
+         const Vector3 onRing = kCatPicture + Vector3(2.5f * std::cos(turn), 2.5f * std::sin(turn), 0.0f);
+         if (frame == kRingCircleFrom) {
+           level.finger->Down(level.Screen(onRing));
+         } else {
+           level.finger->Move(level.Screen(onRing));
+         }
+       },
+       kRingCircleFrom + 2},
       {"Lv4", "the paw swinging its doll over the holes while the hand guide shows the tap",
        [](LevelScene&, int) {}},
       {"Lv5", "the top key chain held and swept to and fro over the pile",
