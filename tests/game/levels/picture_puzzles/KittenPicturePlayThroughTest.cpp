@@ -146,5 +146,20 @@ TEST_F(KittenPictureTest, APressHookSwitchedOnIsReportedOnceAndThePieceStillWork
   EXPECT_EQ(test.Errors().size(), 1u);
 }
 
+
+TEST_F(KittenPictureTest, AMissingPieceIsLeftOutAndAListWithoutPiecesNeverFinishes) {
+  // A manager checks its list every frame: without any piece it would be finished at once.
+  const std::vector<engine::Ref<Lv7_PuzzlePiece>> pieces = manager->puzzlePieces;
+  manager->puzzlePieces.clear();
+  test.StepSeconds(0.5);
+  EXPECT_FALSE(manager->isWin);
+
+  manager->puzzlePieces = pieces;
+  manager->puzzlePieces.emplace_back(nullptr);
+  for (const std::string& name : kPieces) Drag(Piece(name), Piece(name).correctPosition->position());
+  EXPECT_TRUE(manager->isWin) << "the missing entry does not hold the picture back";
+  test.StepSeconds(2.1);
+  ExpectOneSavedWin("Lv27", "Lv28");
+}
 }  // namespace
 }  // namespace game::testing
