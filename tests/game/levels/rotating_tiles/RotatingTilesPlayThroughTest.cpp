@@ -28,8 +28,16 @@ using ::testing::IsEmpty;
 constexpr int kTileCount = 9;
 constexpr int kTurnFrames = 30;  // Lv10's pop and turn take 0.42 s, Lv18's turn 0.3 s
 
+// A tile picture level opened with `Manager` as its picture.
+template <class Manager>
 class TilePictureTest : public LevelPlayTest {
  protected:
+  void OpenPicture(const std::string& level, const std::string& next) {
+    OpenLevel(level, next);
+    manager = Manager::Instance();
+    ASSERT_NE(manager, nullptr);
+  }
+
   static std::string TilePath(int i) { return "Picture/Tile" + std::to_string(i); }
   static SquareTile& Tile(int i) { return Part<SquareTile>(TilePath(i)); }
   static bool Locked(int i) { return !Part<engine::Collider2D>(TilePath(i)).enabled(); }
@@ -44,16 +52,13 @@ class TilePictureTest : public LevelPlayTest {
       if (i != spared) TurnUntilRight(i);
     }
   }
+
+  Manager* manager = nullptr;
 };
 
-class HousePictureTest : public TilePictureTest {
+class HousePictureTest : public TilePictureTest<Lv10_GameManagere> {
  protected:
-  void SetUp() override {
-    OpenLevel("Lv10", "Lv18");
-    manager = Lv10_GameManagere::Instance();
-    ASSERT_NE(manager, nullptr);
-  }
-  Lv10_GameManagere* manager = nullptr;
+  void SetUp() override { OpenPicture("Lv10", "Lv18"); }
 };
 
 TEST_F(HousePictureTest, EachTileLocksUprightThenThePictureFadesInItsVideoPlaysAndOneSavedWinFollows) {
@@ -146,14 +151,9 @@ TEST_F(HousePictureTest, TapsDuringATurnOrThePauseAreIgnoredAndATileStartingUpri
   EXPECT_FALSE(Locked(3));
 }
 
-class FlowerPictureTest : public TilePictureTest {
+class FlowerPictureTest : public TilePictureTest<Lv18_GameManagere> {
  protected:
-  void SetUp() override {
-    OpenLevel("Lv18", "Lv19");
-    manager = Lv18_GameManagere::Instance();
-    ASSERT_NE(manager, nullptr);
-  }
-  Lv18_GameManagere* manager = nullptr;
+  void SetUp() override { OpenPicture("Lv18", "Lv19"); }
 };
 
 TEST_F(FlowerPictureTest, TilesTurnedToAnAcceptedAngleCompleteThePictureItsFinaleShowsAndOneSavedWinFollows) {
