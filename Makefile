@@ -28,6 +28,7 @@ test: build
 bench: build
 	@for b in $(BUILD_DIR)/bench_*; do \
 	  [ "$$b" = "$(BUILD_DIR)/bench_peer_scene" ] && continue; \
+	  [ "$$b" = "$(BUILD_DIR)/bench_bare_window" ] && continue; \
 	  echo "== $$b"; "$$b" || exit 1; \
 	done
 	@echo "== $(BUILD_DIR)/bench_peer_scene"

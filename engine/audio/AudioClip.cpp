@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/audio/AudioFormat.h"
@@ -8,6 +9,21 @@ namespace engine {
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, std::vector<float> samples) {
   return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), channels, std::move(samples)));
+}
+
+std::shared_ptr<AudioClip> AudioClip::CreatePending(std::string name, int channels, int64_t frames,
+                                                 std::function<std::vector<float>()> collect) {
+  std::shared_ptr<AudioClip> clip = Create(std::move(name), channels, {});
+  clip->frames_ = std::max<int64_t>(frames, 0);
+  clip->collect_ = std::move(collect);
+  return clip;
+}
+
+void AudioClip::Collect() const {
+  const std::function<std::vector<float>()> collect = std::move(collect_);
+  collect_ = nullptr;
+  data_ = collect();
+  data_.resize(static_cast<size_t>(frames_) * channels_, 0.0f);
 }
 
 AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)

@@ -2,8 +2,10 @@
 // AudioClip: a sound held whole in memory as float samples (-1..1) at the mixer's rate
 // (AudioFormat.h), mono or stereo, interleaved. Loaded by path from a .wav file or from a .json
 // synthesis description (docs/audio.md); immutable once made and shared by every source that
-// plays it.
+// plays it. A pending clip knows its length at once and gets its samples (a synthesis running
+// on a worker thread) when they are first read, on the main thread.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,10 @@ class AudioClip : public Asset {
  public:
   // `samples` holds whole frames of `channels` (1 or 2) values each.
   static std::shared_ptr<AudioClip> Create(std::string name, int channels, std::vector<float> samples);
+  // A clip of `frames` sample frames whose samples `collect` gives (waiting for them if need
+  // be) when they are first read; what it gives is cut or padded with silence to that length.
+  static std::shared_ptr<AudioClip> CreatePending(std::string name, int channels, int64_t frames,
+                                                  std::function<std::vector<float>()> collect);
 
   // The file name without its extension ("snap" for "audio/sfx/snap.json").
   const std::string& name() const { return name_; }
@@ -23,15 +29,20 @@ class AudioClip : public Asset {
   int frequency() const;           // sample frames per second
   int64_t samples() const { return frames_; }  // sample frames (per channel)
   float length() const;            // seconds
-  const std::vector<float>& data() const { return data_; }
+  const std::vector<float>& data() const {
+    if (collect_) [[unlikely]] Collect();
+    return data_;
+  }
 
  private:
   AudioClip(std::string name, int channels, std::vector<float> samples);
+  void Collect() const;
 
   std::string name_;
   int channels_;
   int64_t frames_;
-  std::vector<float> data_;
+  mutable std::vector<float> data_;
+  mutable std::function<std::vector<float>()> collect_;  // set while the samples are pending
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // The asset loader of AudioClip: "audio/sfx/snap.wav" is decoded, "audio/sfx/snap.json" is
-// synthesised from its description (docs/audio.md). The clip is named after its file.
+// synthesised from its description (docs/audio.md) on a worker thread, the clip waiting for its
+// samples only when they are first read. The clip is named after its file.
 #include <filesystem>
+#include <future>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioClip.h"
@@ -8,10 +10,27 @@
 #include "engine/audio/SynthRenderer.h"
 #include "engine/audio/WavDecoder.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
 
 namespace engine {
 
 namespace {
+std::shared_ptr<AudioClip> SynthesisedClip(std::string name, const SynthDescription& description, const std::string& path) {
+  auto rendering = std::make_shared<std::future<RenderedSynth>>(
+      WorkerPool::Shared().Submit([description] { return RenderSynthSilently(description); }));
+  auto collect = [rendering, path]() -> std::vector<float> {
+    try {
+      RenderedSynth rendered = rendering->get();
+      WarnIfClipped(rendered, path);
+      return std::move(rendered.samples);
+    } catch (const std::exception& failure) {
+      LogError(path + ": the synthesis did not finish (" + failure.what() + "); the clip is silent");
+      return {};
+    }
+  };
+  return AudioClip::CreatePending(std::move(name), 1, static_cast<int64_t>(SynthFrames(description)), collect);
+}
+
 std::shared_ptr<Asset> LoadAudioClip(AssetDatabase& assets, const std::string& path) {
   const std::filesystem::path file(path);
   const std::string extension = file.extension().string();
@@ -24,7 +43,7 @@ std::shared_ptr<Asset> LoadAudioClip(AssetDatabase& assets, const std::string& p
   if (extension == ".wav") return DecodeWav(*bytes, file.stem().string(), path);
   const std::optional<SynthDescription> description = ReadSynthDescription(*bytes, path);
   if (!description) return nullptr;
-  return AudioClip::Create(file.stem().string(), 1, RenderSynth(*description, path));
+  return SynthesisedClip(file.stem().string(), *description, path);
 }
 
 [[maybe_unused]] const bool registered = [] {

@@ -106,33 +106,48 @@ void FinishLength(const SynthDescription& description, size_t frames, std::vecto
   samples.resize(frames);
 }
 
-void ApplyVolume(float volume, std::string_view where, std::vector<float>& samples) {
+float ApplyVolume(float volume, std::vector<float>& samples) {
   float peak = 0.0f;
   for (float& sample : samples) {
     sample *= volume;
     peak = std::max(peak, std::abs(sample));
     sample = std::clamp(sample, -1.0f, 1.0f);
   }
-  if (peak > 1.0f) {
-    LogWarning(std::string(where) + ": the mix peaks at " + std::to_string(peak) +
-               " and is clipped; lower the layer volumes or the clip's volume");
-  }
+  return peak;
 }
 }  // namespace
 
-std::vector<float> RenderSynth(const SynthDescription& description, std::string_view where) {
-  const size_t frames = std::max<size_t>(FramesOf(std::min(ClipLength(description), kLongestSeconds)), 1);
+size_t SynthFrames(const SynthDescription& description) {
+  return std::max<size_t>(FramesOf(std::min(ClipLength(description), kLongestSeconds)), 1);
+}
+
+RenderedSynth RenderSynthSilently(const SynthDescription& description) {
+  const size_t frames = SynthFrames(description);
   // Tails that ring past a set length are rendered too, to wrap (loopable) or fade (cut).
   const double tail = std::max(SoundingEnd(description) + EchoTail(description.echo) - frames / double(kMixerSampleRate), 0.0);
   const bool keepsTail = description.loopable || description.length > 0.0;
-  std::vector<float> samples(frames + (keepsTail ? FramesOf(std::min(tail, kLongestSeconds)) : 0), 0.0f);
+  RenderedSynth rendered;
+  std::vector<float>& samples = rendered.samples;
+  samples.assign(frames + (keepsTail ? FramesOf(std::min(tail, kLongestSeconds)) : 0), 0.0f);
   for (const SynthLayer& layer : description.layers) {
     for (const NoteEvent& note : layer.notes) RenderNote(layer.instrument, note, samples);
   }
   ApplyEcho(description.echo, samples);
   FinishLength(description, frames, samples);
-  ApplyVolume(description.volume, where, samples);
-  return samples;
+  rendered.peak = ApplyVolume(description.volume, samples);
+  return rendered;
+}
+
+void WarnIfClipped(const RenderedSynth& rendered, std::string_view where) {
+  if (rendered.peak <= 1.0f) return;
+  LogWarning(std::string(where) + ": the mix peaks at " + std::to_string(rendered.peak) +
+             " and is clipped; lower the layer volumes or the clip's volume");
+}
+
+std::vector<float> RenderSynth(const SynthDescription& description, std::string_view where) {
+  RenderedSynth rendered = RenderSynthSilently(description);
+  WarnIfClipped(rendered, where);
+  return std::move(rendered.samples);
 }
 
 }  // namespace engine

@@ -12,4 +12,15 @@ namespace engine {
 
 std::vector<float> RenderSynth(const SynthDescription& description, std::string_view where);
 
+// The same in two halves, so that the rendering can run off the main thread: the samples and
+// the mix's peak before clipping (no logging), then the warning (on the main thread).
+struct RenderedSynth {
+  std::vector<float> samples;
+  float peak = 0.0f;
+};
+RenderedSynth RenderSynthSilently(const SynthDescription& description);
+void WarnIfClipped(const RenderedSynth& rendered, std::string_view where);
+// How many sample frames RenderSynth gives for `description`, without rendering it.
+size_t SynthFrames(const SynthDescription& description);
+
 }  // namespace engine

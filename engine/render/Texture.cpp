@@ -25,19 +25,30 @@ TexelRect TexelRect::Union(const TexelRect& other) const {
 
 Texture::Texture(int width, int height, TextureFormat format) { Reshape(width, height, format); }
 
+Texture::Texture(int width, int height, TextureFormat format, PixelFill fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format), fill_(std::move(fill)) {}
+
 Texture::Texture(const Texture& other)
     : Asset(other),
       filterMode(other.filterMode),
       width_(other.width_),
       height_(other.height_),
       format_(other.format_),
-      pixels_(other.pixels_),
+      pixels_(other.Pixels()),
       svgSource_(other.svgSource_) {}
+
+void Texture::RunFill() const {
+  const PixelFill fill = std::move(fill_);
+  fill_ = nullptr;
+  pixels_.assign(static_cast<size_t>(width_) * height_ * BytesPerPixel(format_), 0);
+  fill(pixels_);
+}
 
 void Texture::Reshape(int width, int height, TextureFormat format) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   format_ = format;
+  fill_ = nullptr;
   pixels_.assign(static_cast<size_t>(width_) * height_ * BytesPerPixel(format_), 0);
   svgSource_.reset();
 }
@@ -57,6 +68,7 @@ std::optional<TexelRect> Texture::ChangedSince(uint64_t version) const {
 
 Color Texture::GetPixel(int x, int y) const {
   if (width_ == 0 || height_ == 0) return Color::clear();
+  Pixels();
   return Texel(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
 }
 
@@ -69,6 +81,7 @@ Color Texture::Texel(int x, int y) const {
 
 Color Texture::GetPixelBilinear(float u, float v) const {
   if (width_ == 0 || height_ == 0) return Color::clear();
+  Pixels();
   // One axis of the sample: the texel at or below it, the one above, and the share of the one
   // above. A sample this close to a texel centre is that texel: the shaders sample pictures of
   // their output's own size at exactly those points, every pixel of every changed frame.
@@ -111,12 +124,13 @@ std::vector<Color> Texture::GetPixels() const {
 }
 
 void Texture::StorePixel(int x, int y, const Color& color) {
+  std::vector<uint8_t>& pixels = Pixels();
   const size_t at = (static_cast<size_t>(y) * width_ + x) * BytesPerPixel(format_);
-  pixels_[at] = ToByte(color.r);
+  pixels[at] = ToByte(color.r);
   if (format_ == TextureFormat::R8) return;
-  pixels_[at + 1] = ToByte(color.g);
-  pixels_[at + 2] = ToByte(color.b);
-  pixels_[at + 3] = ToByte(color.a);
+  pixels[at + 1] = ToByte(color.g);
+  pixels[at + 2] = ToByte(color.b);
+  pixels[at + 3] = ToByte(color.a);
 }
 
 }  // namespace engine

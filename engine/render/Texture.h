@@ -12,6 +12,7 @@
 // a texture lives as long as something holds it, and the renderer notices when it is gone.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -43,6 +44,11 @@ struct TexelRect {
 
 class Texture : public Asset {
  public:
+  // Writes every pixel (rows bottom to top, zeroed first) when anything first reads or writes
+  // them. An SVG loaded at its own size is often only ever drawn from rasters at other sizes,
+  // so its own raster waits until it is asked for.
+  using PixelFill = std::function<void(std::span<uint8_t> pixels)>;
+
   ~Texture() override = default;
 
   int width() const { return width_; }
@@ -59,7 +65,7 @@ class Texture : public Asset {
   // All pixels, rows bottom to top.
   std::vector<Color> GetPixels() const;
   // The raw bytes, rows bottom to top, BytesPerPixel(format()) bytes a pixel, no padding.
-  std::span<const uint8_t> GetRawTextureData() const { return pixels_; }
+  std::span<const uint8_t> GetRawTextureData() const { return Pixels(); }
 
   // Changes whenever what this texture draws as changes.
   uint64_t contentVersion() const { return contentVersion_; }
@@ -80,21 +86,29 @@ class Texture : public Asset {
   Texture(const Texture& other);
   Texture& operator=(const Texture&) = delete;
 
-  std::span<uint8_t> MutablePixels() { return pixels_; }
+  std::span<uint8_t> MutablePixels() { return Pixels(); }
   void MarkContentChanged() { MarkContentChanged(TexelRect{0, 0, width_, height_}); }
   void MarkContentChanged(const TexelRect& region);
   // Writes one pixel, keeping only the channels the format holds. No bounds check.
   void StorePixel(int x, int y, const Color& color);
   void Reshape(int width, int height, TextureFormat format);
+  // Pixels made on their first use (PixelFill).
+  Texture(int width, int height, TextureFormat format, PixelFill fill);
 
  private:
   friend struct TextureWriter;
   // The texel at x, y, which must lie inside the texture.
   Color Texel(int x, int y) const;
+  std::vector<uint8_t>& Pixels() const {
+    if (fill_) [[unlikely]] RunFill();
+    return pixels_;
+  }
+  void RunFill() const;
   int width_ = 0;
   int height_ = 0;
   TextureFormat format_ = TextureFormat::RGBA32;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;
+  mutable PixelFill fill_;  // set until the deferred pixels are made
   uint64_t contentVersion_ = 1;
   std::array<TexelRect, kTrackedChanges> recentChanges_{};  // the change to version v at v % kTrackedChanges
   std::shared_ptr<const std::string> svgSource_;

@@ -9,6 +9,9 @@ namespace engine {
 
 Texture2D::Texture2D(int width, int height, TextureFormat format) : Texture(width, height, format) {}
 
+Texture2D::Texture2D(int width, int height, PixelFill fill)
+    : Texture(width, height, TextureFormat::RGBA32, std::move(fill)) {}
+
 void Texture2D::SetPixel(int x, int y, const Color& color) {
   if (x < 0 || y < 0 || x >= width() || y >= height()) {
     LogError("Texture2D.SetPixel(" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the " +

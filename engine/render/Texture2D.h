@@ -19,6 +19,8 @@ namespace engine {
 class Texture2D : public Texture {
  public:
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+  // An RGBA32 texture whose pixels `fill` makes when they are first used (Texture::PixelFill).
+  Texture2D(int width, int height, PixelFill fill);
   Texture2D(const Texture2D& other) = default;  // a new texture with the same pixels
 
   // Out-of-range coordinates are an error (logged); the write is skipped.

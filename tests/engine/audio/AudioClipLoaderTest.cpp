@@ -11,6 +11,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioFormat.h"
+#include "engine/audio/SynthDescriptionReader.h"
+#include "engine/audio/SynthRenderer.h"
 #include "engine/audio/WavDecoder.h"
 #include "tests/support/TestRuntime.h"
 #include "engine/assets/AssetDatabase.h"
@@ -104,6 +106,22 @@ TEST_F(AudioClipLoaderTest, LoadsWavAndJsonByPathAndNamesThemAfterTheirFile) {
   EXPECT_NEAR(chime->length(), 0.25f, 1e-4f);
   EXPECT_EQ(assets.Load<AudioClip>("audio/snap.wav"), snap);  // cached
   EXPECT_TRUE(test.Errors().empty());
+}
+
+// The synthesis runs on a worker thread: the clip's length is there at once, its samples on
+// their first read are exactly what rendering on the spot gives, and a clipped mix is still
+// reported (then, on the main thread) with its file.
+TEST_F(AudioClipLoaderTest, ASynthesisedClipIsTheOneRenderedOnTheSpot) {
+  const std::string loud = R"({"layers": [{"frequency": 100, "duration": 0.3}, {"frequency": 100, "duration": 0.3,
+                               "wave": "noise"}]})";
+  Write("audio/loud.json", loud);
+  AssetDatabase assets(directory);
+  const auto clip = assets.Load<AudioClip>("audio/loud.json");
+  ASSERT_TRUE(clip);
+  const std::vector<float> onTheSpot = RenderSynth(*ReadSynthDescription(loud, "here.json"), "here.json");
+  EXPECT_EQ(clip->samples(), static_cast<int64_t>(onTheSpot.size()));
+  EXPECT_EQ(clip->data(), onTheSpot);
+  EXPECT_TRUE(test.Logged("audio/loud.json: the mix peaks at "));
 }
 
 TEST(AudioClipExampleTest, TheDocumentedExampleLoadsWithoutAWord) {
