@@ -5,7 +5,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ BinDrop BinPlacement::Drop(Transform& bin, const Vector3& home, const BinPlaceme
   Collider2D* spot = Physics2D::OverlapCircle(Vector2(at.x, at.y), kSpotRadius, LayerMask::GetMask({kSpotLayer}));
   if (!spot) return {false, Tween::Move(bin, home, kHomeSeconds).SetEase(Ease::InOutQuad)};
 
-  PlayEffectSound(kPlacedSound);
+  PlaySfx(kPlacedSound);
   BinDrop drop{true, Tween::Move(bin, spot->transform().position(), kPlaceSeconds).SetEase(Ease::OutQuad)};
   for (Collider2D* collider : bin.gameObject().GetComponentsInChildren<Collider2D>()) collider->SetEnabled(true);
   if (rules.ownColliderOffWhenPlaced) {

@@ -14,7 +14,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/mechanics/DragAndInteract.h"
-#include "game/shell/AudioManager.h"
+#include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 #include "engine/input/InputState.h"
 
@@ -23,7 +23,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
 // The sorting order the next picked-up piece takes, kept per play of the level.
 struct PickUpOrder {
   int next = Lv15_PuzzlePiece::kFirstPickUpOrder;
@@ -33,9 +32,6 @@ constexpr float kTurnSeconds = 0.5f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kPictureSeconds = 0.4f;
 
-void PlaySound(int index) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(index);
-}
 
 void SetCollidersEnabled(GameObject& object, bool enabled) {
   for (Collider2D* collider : object.GetComponents<Collider2D>()) collider->SetEnabled(enabled);
@@ -84,7 +80,7 @@ bool Lv15_PuzzlePiece::IsFrontMostUnderPointer() const {
 
 void Lv15_PuzzlePiece::StartDragging() {
   if (!carry_.Press(transform())) return;
-  PlaySound(kPickUpSound);
+  PlaySfx(kPickUpSound);
   isFloatingObj = false;
   if (Drag2DMobile* pan = drag2DMobile.Get()) pan->canDraggable = false;
   const Vector3 at = transform().position();
@@ -132,7 +128,7 @@ void Lv15_PuzzlePiece::StopDragging() {
   TweenScale(1.0f, Ease::InOutCubic);
   const Transform* slot = correctPosition.Get();
   if (!slot || Vector2::Distance(Vector2(transform().position()), Vector2(slot->position())) >= snapThreshold) {
-    PlaySound(kMissSound);
+    PlaySfx(kMissSound);
     isFloatingObj = true;
     return;
   }
@@ -141,7 +137,7 @@ void Lv15_PuzzlePiece::StopDragging() {
 
 void Lv15_PuzzlePiece::Snap() {
   Transform& slot = *correctPosition;
-  PlaySound(kSnapSound);
+  PlaySfx(kSnapSound);
   if (SpriteRenderer* own = sprite.Get()) own->sortingOrder = sortSpriteDefault;
   Tween::Move(transform(), slot.position(), kSlideSeconds).SetEase(Ease::OutQuad).OnComplete([self = Ref<Lv15_PuzzlePiece>(this)] {
     GameStateChecker* keeper = GameStateChecker::Instance();
@@ -162,7 +158,7 @@ void Lv15_PuzzlePiece::Snap() {
           if (MeshRenderer* picture = placed->GetComponent<MeshRenderer>()) picture->SetEnabled(true);
           if (placed->childCount() > 0) placed->GetChild(0)->gameObject().SetActive(false);
           self->gameObject().SetActive(false);
-          PlaySound(kPictureShownSound);
+          PlaySfx(kPictureShownSound);
         });
   }
   if (PuzzlePieceListener* listener = GetComponentInParent<PuzzlePieceListener>()) {

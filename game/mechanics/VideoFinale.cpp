@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/UiTweens.h"
-#include "game/shell/GameStateChecker.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -51,12 +51,7 @@ void VideoFinale::Win() {
 
 void VideoFinale::Finish() {
   onFinished.Invoke();
-  if (!callGameWin) return;
-  if (GameStateChecker* checker = GameStateChecker::Instance()) {
-    checker->GameWin();
-  } else {
-    LogWarning("VideoFinale: no GameStateChecker (start from the loading scene), so no win panel");
-  }
+  if (callGameWin) EndLevelAsWon("VideoFinale");
 }
 
 namespace {

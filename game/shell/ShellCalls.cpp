@@ -1,6 +1,7 @@
 #include "game/shell/ShellCalls.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameStateChecker.h"
 
@@ -32,6 +33,19 @@ void StopSfx() {
 
 void KillHintHighlight() {
   if (GameStateChecker* checker = GameStateChecker::Instance()) checker->KillHightlightHint();
+}
+
+bool LevelInputStopped() {
+  const GameStateChecker* keeper = GameStateChecker::Instance();
+  return keeper && (keeper->isPause || keeper->timeStop);
+}
+
+void EndLevelAsWon(const std::string& level) {
+  if (GameStateChecker* keeper = GameStateChecker::Instance()) {
+    keeper->GameWin();
+  } else {
+    engine::LogWarning(level + ": no GameStateChecker (start from the loading scene), so no win panel");
+  }
 }
 
 }  // namespace game

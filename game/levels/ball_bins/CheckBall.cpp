@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/levels/ball_bins/Lv32_GameManager.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -22,7 +22,7 @@ void CheckBall::OnTriggerEnter2D(Collider2D& other) {
   if (std::find(ballsInZone.begin(), ballsInZone.end(), entering) != ballsInZone.end()) return;
   ballsInZone.push_back(entering);
   CheckBallCount();
-  PlayEffectSound(kEntrySound);
+  PlaySfx(kEntrySound);
 }
 
 void CheckBall::OnTriggerExit2D(Collider2D& other) {
@@ -58,7 +58,7 @@ void CheckBall::CheckDone() {
   if (GameStateChecker* keeper = GameStateChecker::Instance()) {
     keeper->EffectCorrect(transform(), kEffectOrder, kEffectScale);
   }
-  PlayEffectSound(kClosedSound);
+  PlaySfx(kClosedSound);
   if (Lv32_GameManager* level = Lv32_GameManager::Instance()) level->CheckWinCondition();
 }
 

@@ -12,7 +12,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/mechanics/DragAndInteract.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 #include "engine/input/InputState.h"
 
@@ -51,7 +51,7 @@ void Lv33_GameManager::HandleTubeClick(Tube& clickedTube) {
     MoveBallToSlot(*lifted, clickedTube, [this, ball = Ref<Ball>(lifted), into = Ref<Tube>(&clickedTube)] {
       if (into && ball) into->AddBall(*ball);
       ClearLifted();
-      PlayEffectSound(kDropSound);
+      PlaySfx(kDropSound);
       CheckWin();
     });
     return;
@@ -83,7 +83,7 @@ void Lv33_GameManager::ReturnHome(std::function<void()> then) {
   Ball& ball = *floatingBall;
   Tube& home = *selectedTube;
   isBallMoving = true;
-  PlayEffectSound(kReturnSound);
+  PlaySfx(kReturnSound);
   Tween::Move(ball.transform(), home.BallPosition(home.balls.size()), kReturnSeconds)
       .SetEase(Ease::OutQuad)
       .OnComplete([ball = Ref<Ball>(&ball), home = Ref<Tube>(&home), then = std::move(then)] {
@@ -94,7 +94,7 @@ void Lv33_GameManager::ReturnHome(std::function<void()> then) {
 
 void Lv33_GameManager::MoveBallToTop(Ball& ball, Tube& fromTube) {
   isBallMoving = true;
-  PlayEffectSound(kLiftSound);
+  PlaySfx(kLiftSound);
   Tween::Move(ball.transform(), fromTube.MouthPosition(), kLiftSeconds).SetEase(Ease::OutQuad).OnComplete([this] {
     isBallMoving = false;
   });

@@ -9,7 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/cake_pieces/CakePlaces.h"
 #include "game/levels/cake_pieces/Lv14_GameManagere.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -28,7 +28,7 @@ void Lv14_BanhKem::Awake() {
 
 void Lv14_BanhKem::OnMouseDown() {
   if (isPlaced || !carry_.Press(transform(), dragOffsetY)) return;
-  PlayEffectSound(kPickUpSound);
+  PlaySfx(kPickUpSound);
   SetSortingOrder(sortOtherDrag);
   Tween::Scale(transform(), zoomMax, kZoomSeconds).SetEase(Ease::OutBack).SetUpdate(true);
   Tween::Rotate(transform(), Vector3::zero(), kZoomSeconds).SetEase(Ease::OutBack).SetUpdate(true);
@@ -46,13 +46,13 @@ void Lv14_BanhKem::OnMouseUp() {
   if (const std::optional<size_t> taken = PlaceToTake(Flat(transform().position()), places, snapDistance)) {
     TakePlace(*targetSlots[*taken]);
   } else {
-    PlayEffectSound(kMissSound);
+    PlaySfx(kMissSound);
   }
   Tween::Scale(transform(), zoomMin, kZoomSeconds).SetEase(Ease::InBack);
 }
 
 void Lv14_BanhKem::TakePlace(Transform& place) {
-  PlayEffectSound(kPlaceSound);
+  PlaySfx(kPlaceSound);
   HoldInPlace(rb_.Get());
   Tween::Move(transform(), place.position(), kSlideSeconds)
       .SetEase(Ease::OutQuad)

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/levels/claw/Lv51_GameManager.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ void Doll::OnContact(const Collider2D& other) {
     CancelInvoke("CheckTimeMissDoll");
     Invoke("OnStaticRB", kSettleSeconds);
   } else if (other.CompareTag(kGroundTag) && !isGround) {
-    PlayEffectSound(kGroundSound);
+    PlaySfx(kGroundSound);
     isGround = true;
     if (level && level->pickerHand) level->pickerHand->PickUpDoll(*this);
   }
@@ -59,7 +59,7 @@ void Doll::CheckTimeMissDoll() {
 void Doll::OnStaticRB() {
   if (Lv51_GameManager* level = Lv51_GameManager::Instance()) level->OnDollPlacedCorrectly(*this);
   if (Rigidbody2D* body = rb_.Get()) body->SetBodyType(RigidbodyType2D::Static);
-  PlayEffectSound(kPlacedSound);
+  PlaySfx(kPlacedSound);
 }
 
 namespace {

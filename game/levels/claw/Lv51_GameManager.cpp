@@ -7,7 +7,7 @@
 #include "engine/input/InputState.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/mechanics/PausableDrag.h"
 
 namespace game {

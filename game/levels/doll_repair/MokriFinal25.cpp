@@ -5,6 +5,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/mechanics/SceneInstance.h"
 #include "game/shell/GameStateChecker.h"
+#include "game/shell/ShellCalls.h"
 #include "engine/core/InstanceRegistry.h"
 
 namespace game {
@@ -69,14 +70,11 @@ void MokriFinal25::CheckAllRequirements() {
 }
 
 void MokriFinal25::Win() {
-  GameStateChecker* keeper = GameStateChecker::Instance();
-  if (!keeper) {
-    LogWarning("MokriFinal25: no GameStateChecker is loaded, so the level cannot be won");
-    return;
+  EndLevelAsWon("MokriFinal25");
+  if (GameStateChecker* keeper = GameStateChecker::Instance()) {
+    keeper->timeStop = true;
+    keeper->isPause = true;
   }
-  keeper->GameWin();
-  keeper->timeStop = true;
-  keeper->isPause = true;
 }
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/levels/doll_sorting/Lv20_GameManagere.h"
 #include "game/levels/doll_sorting/Lv20_Move.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ void Lv20_DollType::CheckType() {
   isDone = true;
   if (Lv20_GameManagere* manager = Lv20_GameManagere::Instance()) manager->CheckWinCondition();
   if (Collider2D* top = dollTypes.back()->GetComponent<Collider2D>()) top->SetEnabled(false);
-  PlayEffectSound(kSortedSound);
+  PlaySfx(kSortedSound);
 }
 
 namespace {

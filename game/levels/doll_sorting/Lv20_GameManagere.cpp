@@ -13,7 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/doll_sorting/Lv20_Move.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -114,10 +114,10 @@ void Lv20_GameManagere::JoinSecondDoll() {
   }
   Tween::DelayedCall(kCheerDelaySeconds, [self = Ref<Lv20_GameManagere>(this)] {
     if (!self) return;
-    PlayEffectSound(kCheerSound);
+    PlaySfx(kCheerSound);
     Play(self->mokri_1, "yeh", true);
     Play(self->mokri_2, "animation", false);
-    PlayEffectSound(kHintSound);
+    PlaySfx(kHintSound);
   }).SetUpdate(true);
 }
 
@@ -158,7 +158,7 @@ void Lv20_GameManagere::PulseKind(DollType kind) {
   for (const Ref<GameObject>& dollObject : mokriPrefabs) {
     const Lv20_Move* doll = dollObject ? dollObject->GetComponent<Lv20_Move>() : nullptr;
     if (!doll || doll->dolltype != kind) continue;
-    PlayEffectSound(kHintSound);
+    PlaySfx(kHintSound);
     Transform& pulsing = dollObject->transform();
     const Vector3 rest = pulsing.localScale();
     Tween::Scale(pulsing, rest * kHintScale, kHintSeconds)

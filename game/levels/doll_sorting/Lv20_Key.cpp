@@ -8,7 +8,7 @@
 #include "game/levels/doll_sorting/Lv20_GameManagere.h"
 #include "game/levels/doll_sorting/Lv20_Move.h"
 #include "game/mechanics/DragAndInteract.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -84,7 +84,7 @@ void Lv20_Key::OnMouseDown() {
   const Vector3 pointer = PointerWorldPosition(transform());
   offset = Vector3(here.x - pointer.x, here.y - pointer.y + dragOffsetY, here.z);
   Tween::Scale(transform(), zoomMax, kZoomSeconds).SetEase(Ease::OutBack);
-  PlayEffectSound(kPickUpSound);
+  PlaySfx(kPickUpSound);
 }
 
 void Lv20_Key::Turn() {
@@ -115,9 +115,9 @@ void Lv20_Key::OnMouseUp() {
       SitInLock();
     } else if (DollLiesAt(here, col_.Get())) {
       Tween::Move(transform(), startPos, kHomeSeconds).SetEase(Ease::OutBack);
-      PlayEffectSound(kMissSound);
+      PlaySfx(kMissSound);
     } else {
-      PlayEffectSound(kMissSound);
+      PlaySfx(kMissSound);
       StopAllEffects();
       StartLoopEffectWithDelay();
     }
@@ -127,7 +127,7 @@ void Lv20_Key::OnMouseUp() {
 
 void Lv20_Key::SitInLock() {
   if (handClick) handClick->SetActive(true);
-  PlayEffectSound(kLockSound);
+  PlaySfx(kLockSound);
   if (rb_) {
     rb_->SetBodyType(RigidbodyType2D::Kinematic);
     rb_->SetConstraints(RigidbodyConstraints2D::FreezePosition);

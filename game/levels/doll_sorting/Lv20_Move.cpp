@@ -15,7 +15,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/doll_sorting/Lv20_GameManagere.h"
 #include "game/mechanics/DragAndInteract.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -73,7 +73,7 @@ void Lv20_Move::Update() {
 void Lv20_Move::StartDragging() {
   if (!MayTakeInput() || !drag_.Press(transform())) return;
   Tween::KillAll(transform());  // a hint pulse or the slide back of a cancelled carry
-  PlayEffectSound(kPickUpSound);
+  PlaySfx(kPickUpSound);
   const Vector3 here = transform().position();
   const Vector3 pointer = PointerWorldPosition(transform());
   offset = Vector3(here.x - pointer.x, here.y - pointer.y + dragOffsetY, here.z);
@@ -135,7 +135,7 @@ void Lv20_Move::Drop() {
     if (held >= static_cast<int>(kDollsPerStack)) {
       SetLoose();  // the full stack refuses it, silently
     } else {
-      PlayEffectSound(kPlaceSound);
+      PlaySfx(kPlaceSound);
       if (rb_) {
         rb_->SetBodyType(RigidbodyType2D::Kinematic);
         rb_->SetConstraints(RigidbodyConstraints2D::FreezePosition);
@@ -144,7 +144,7 @@ void Lv20_Move::Drop() {
       OnPlace(slot);
     }
   } else {
-    PlayEffectSound(kMissSound);
+    PlaySfx(kMissSound);
     SetLoose();
   }
   Tween::Scale(transform(), zoomMin, kZoomSeconds).SetEase(Ease::InBack);

@@ -12,7 +12,7 @@
 #include "game/levels/doll_sorting/Lv20_Key.h"
 #include "game/levels/doll_sorting/Lv20_Move.h"
 #include "game/mechanics/DragAndInteract.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -91,7 +91,7 @@ void Lv20_Socola::OnMouseDown() {
   const Vector3 pointer = PointerWorldPosition(transform());
   offset = Vector3(here.x - pointer.x, here.y - pointer.y + dragOffsetY, here.z);
   Tween::Scale(transform(), zoomMax, kZoomSeconds).SetEase(Ease::OutBack);
-  PlayEffectSound(kPickUpSound);
+  PlaySfx(kPickUpSound);
 }
 
 void Lv20_Socola::OnMouseUp() {
@@ -108,13 +108,13 @@ void Lv20_Socola::OnMouseUp() {
     Eat();
   } else {
     if (DollLiesAt(here, col_.Get())) Tween::Move(transform(), startPos, kHomeSeconds).SetEase(Ease::OutBack);
-    PlayEffectSound(kMissSound);
+    PlaySfx(kMissSound);
   }
   Tween::Scale(transform(), zoomMin, kZoomSeconds).SetEase(Ease::InBack);
 }
 
 void Lv20_Socola::Eat() {
-  PlayEffectSound(kEatSound);
+  PlaySfx(kEatSound);
   if (rb_) {
     rb_->SetBodyType(RigidbodyType2D::Kinematic);
     rb_->SetConstraints(RigidbodyConstraints2D::FreezePosition);
@@ -131,7 +131,7 @@ void Lv20_Socola::Eat() {
 }
 
 void Lv20_Socola::GetKey() {
-  PlayEffectSound(kKeySound);
+  PlaySfx(kKeySound);
   Lv20_Key* key = targetSlot ? targetSlot->GetComponent<Lv20_Key>() : nullptr;
   if (key) {
     key->KeyAppear();

@@ -5,7 +5,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/mechanics/SceneInstance.h"
 #include "game/shell/GameStateChecker.h"
 
@@ -41,7 +41,7 @@ void Lv11_CheckWin::Update() {
   canRotation = false;
   gameWon = true;
   if (GameStateChecker* keeper = GameStateChecker::Instance()) keeper->timeStop = true;
-  PlayEffectSound(kCompleteSound);
+  PlaySfx(kCompleteSound);
   Invoke("PlaySpine", kSpineDelaySeconds);
   Invoke("Win", kWinDelaySeconds);
   if (ParticleSystem* effect = winEffect.Get()) effect->Play();
@@ -61,8 +61,8 @@ void Lv11_CheckWin::PlaySpine() {
       keeper->EffectCorrect(fan->transform(), kFanEffectLayer, kFanEffectScale);
     }
   }
-  PlayEffectSound(kCorrectSound);
-  PlayEffectSound(kCompleteSound);
+  PlaySfx(kCorrectSound);
+  PlaySfx(kCompleteSound);
 }
 
 void Lv11_CheckWin::Win() {

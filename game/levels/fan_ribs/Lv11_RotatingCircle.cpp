@@ -9,7 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/fan_ribs/Lv11_CheckWin.h"
 #include "game/mechanics/DragAndInteract.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/mechanics/PausableDrag.h"
 #include "game/shell/GameStateChecker.h"
 
@@ -69,7 +69,7 @@ void Lv11_RotatingCircle::OnMouseDown() {
   if (Lv11_RotatingCircle* dragged = currentlyDragging()) dragged->ResetDragging();
   const Vector2 finger = Vector2(PointerWorldPosition(transform()));
   if (Lv11_RotatingCircle* rib = SelectTopMostObjectAtPosition(finger)) rib->StartDrag(finger);
-  PlayEffectSound(kPickUpSound);
+  PlaySfx(kPickUpSound);
 }
 
 void Lv11_RotatingCircle::StartDrag(Vector2 worldPoint) {
@@ -122,7 +122,7 @@ void Lv11_RotatingCircle::Release() {
   if (CheckCorrect()) {
     Finish();
   } else {
-    PlayEffectSound(kRibSound);
+    PlaySfx(kRibSound);
   }
 }
 
@@ -130,8 +130,8 @@ void Lv11_RotatingCircle::Finish() {
   state_ = State::Finished;
   currentAngle = targetAngle;
   SetAngle(currentAngle);
-  PlayEffectSound(kRibSound);
-  PlayEffectSound(kCorrectSound);
+  PlaySfx(kRibSound);
+  PlaySfx(kCorrectSound);
   if (GameStateChecker* keeper = GameStateChecker::Instance()) keeper->EffectCorrect(transform(), kEffectLayer, kEffectScale);
   if (SpriteRenderer* sprite = spriteRenderer_.Get()) {
     sprite->sortingOrder -= kFinishedOrderDrop;

@@ -9,7 +9,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/mechanics/SceneInstance.h"
 #include "game/shell/GameStateChecker.h"
 

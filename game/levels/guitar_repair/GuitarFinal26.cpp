@@ -6,6 +6,7 @@
 #include "game/mechanics/NamedSound.h"
 #include "game/mechanics/SceneInstance.h"
 #include "game/shell/GameStateChecker.h"
+#include "game/shell/ShellCalls.h"
 #include "engine/core/InstanceRegistry.h"
 
 namespace game {
@@ -71,11 +72,7 @@ void GuitarFinal26::CheckAllRequirements() {
 }
 
 void GuitarFinal26::Win() {
-  if (GameStateChecker* keeper = GameStateChecker::Instance()) {
-    keeper->GameWin();
-  } else {
-    LogWarning("GuitarFinal26: no GameStateChecker is loaded, so the level cannot be won");
-  }
+  EndLevelAsWon("GuitarFinal26");
 }
 
 namespace {

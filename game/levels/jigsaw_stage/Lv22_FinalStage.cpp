@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameStateChecker.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -24,11 +25,7 @@ void Lv22_FinalStage::OnMouseDown() {
 }
 
 void Lv22_FinalStage::Win() {
-  if (GameStateChecker* keeper = GameStateChecker::Instance()) {
-    keeper->GameWin();
-  } else {
-    LogWarning(name() + ": no GameStateChecker (start from the loading scene), so no win panel");
-  }
+  EndLevelAsWon(name());
 }
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/jigsaw_stage/Lv22_PuzzleManager.h"
-#include "game/shell/AudioManager.h"
+#include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -17,7 +17,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
 // The sorting order the next pressed piece takes, kept per play of the level.
 struct PressOrder {
   int next = Lv22_Puzzle::kFirstPressOrder;
@@ -30,10 +29,6 @@ constexpr int kShakeLoops = 6;
 constexpr float kPulseSeconds = 0.15f;
 constexpr int kPulseLoops = 3;
 constexpr float kPulseScale = 1.1f;
-
-void PlaySound(int index) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(index);
-}
 
 }  // namespace
 
@@ -66,7 +61,7 @@ void Lv22_Puzzle::InteractOnMouseUp() {
     return;
   }
   transform().SetRotation(Quaternion::Euler(0.0f, 0.0f, kMissTiltDegrees));
-  PlaySound(kMissSound);
+  PlaySfx(kMissSound);
 }
 
 void Lv22_Puzzle::Place() {
@@ -84,7 +79,7 @@ void Lv22_Puzzle::Place() {
         self->transform().SetRotation(Quaternion::identity());
         self->transform().SetLocalScale(self->originalScale);
         if (SpriteRenderer* own = self->sprite.Get()) own->sortingOrder = self->sortOther;
-        PlaySound(kPlacedSound);
+        PlaySfx(kPlacedSound);
         if (GameStateChecker* keeper = GameStateChecker::Instance()) {
           keeper->EffectCorrect(self->transform(), kEffectOrder, kEffectScale);
         }

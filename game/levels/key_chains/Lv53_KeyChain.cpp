@@ -8,16 +8,13 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/key_chains/Lv53_KeyChainManager.h"
-#include "game/shell/AudioManager.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
 using namespace engine;
 
 namespace {
-void PlaySound(int index) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(index);
-}
 Vector2 Flat(const Vector3& point) { return Vector2(point.x, point.y); }
 }  // namespace
 
@@ -68,11 +65,11 @@ void Lv53_KeyChain::InteractOnMouseUp() {
   if (!isDraggingAllowed_) return;
   KeyType* slot = SlotInReach();
   if (!slot) {
-    PlaySound(kMissSound);
+    PlaySfx(kMissSound);
     if (rb_) rb_->SetBodyType(RigidbodyType2D::Dynamic);
     return;
   }
-  PlaySound(kSnapSound);
+  PlaySfx(kSnapSound);
   if (rb_) rb_->SetBodyType(RigidbodyType2D::Static);
   if (spriteRenderer_) spriteRenderer_->sortingOrder = kSlottedOrder;
   // The rows are re-read once the chain sits on the slot, so the move that completes them counts.

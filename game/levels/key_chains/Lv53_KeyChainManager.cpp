@@ -10,6 +10,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/levels/key_chains/Lv53_KeyChain.h"
 #include "game/shell/GameStateChecker.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -75,11 +76,7 @@ void Lv53_KeyChainManager::Update() {
 
 void Lv53_KeyChainManager::Win() {
   LogInfo("?? B?n ?� s?p x?p ?�ng!");
-  if (GameStateChecker* keeper = GameStateChecker::Instance()) {
-    keeper->GameWin();
-  } else {
-    LogWarning(name() + ": no GameStateChecker (start from the loading scene), so no win panel");
-  }
+  EndLevelAsWon(name());
 }
 
 namespace {

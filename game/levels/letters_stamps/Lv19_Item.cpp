@@ -7,7 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/letters_stamps/Lv19_GameManagere.h"
 #include "game/mechanics/DragAndInteract.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/mechanics/PausableDrag.h"
 
 namespace game {
@@ -34,7 +34,7 @@ void Lv19_Item::Update() {
 
 void Lv19_Item::StartDragging() {
   if (!carry_.Press(transform(), dragOffsetY)) return;
-  PlayEffectSound(kPickUpSound);
+  PlaySfx(kPickUpSound);
   SetSortingOrder(NextPickUpOrder());
   OnPickedUp();
 }

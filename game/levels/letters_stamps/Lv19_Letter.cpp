@@ -7,7 +7,7 @@
 #include "game/levels/letters_stamps/Lv19_GameManagere.h"
 #include "game/levels/letters_stamps/Lv19_Stamp.h"
 #include "game/levels/letters_stamps/PostingRule.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -34,11 +34,11 @@ void Lv19_Letter::OnPickedUp() {
 void Lv19_Letter::OnDropped() {
   Lv19_GameManagere* manager = Lv19_GameManagere::Instance();
   if (!NearPlace() || !manager || !MayPost(indexToBox, manager->currentIndexToBox, IsStamped())) {
-    PlayEffectSound(kMissSound);
+    PlaySfx(kMissSound);
     TurnTo(angleDefault);
     return;
   }
-  PlayEffectSound(kStickSound);
+  PlaySfx(kStickSound);
   if (GameStateChecker* keeper = GameStateChecker::Instance()) keeper->EffectCorrect(transform(), kEffectOrder, kEffectScale);
   TurnTo(0.0f);
   Tween::Move(transform(), targetSlot->position(), kPostSeconds).SetEase(Ease::OutQuad);

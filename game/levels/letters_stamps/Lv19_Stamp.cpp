@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/levels/letters_stamps/Lv19_GameManagere.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -14,11 +14,11 @@ void Lv19_Stamp::OnPickedUp() { TurnTo(angleDrag); }
 
 void Lv19_Stamp::OnDropped() {
   if (!NearPlace()) {
-    PlayEffectSound(kMissSound);
+    PlaySfx(kMissSound);
     TurnTo(angleDefault);
     return;
   }
-  PlayEffectSound(kStickSound);
+  PlaySfx(kStickSound);
   if (GameStateChecker* keeper = GameStateChecker::Instance()) keeper->EffectCorrect(transform(), kEffectOrder, kEffectScale);
   transform().SetPosition(targetSlot->position());
   Settle(*targetSlot);

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void Lv6_PuzzlePiece::OnSlideStarted() { LogInfo("Puzzle piece placed correctly!
 void Lv6_PuzzlePiece::OnArrived() {
   ShowHighlight(false);
   LogInfo("Puzzle piece placed correctly!");
-  PlayEffectSound(kSnapSound);
+  PlaySfx(kSnapSound);
 }
 
 namespace {

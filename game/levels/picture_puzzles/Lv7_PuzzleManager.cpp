@@ -4,7 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/levels/picture_puzzles/PictureFinishedLog.h"
 #include "game/levels/picture_puzzles/PuzzlePieceList.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/mechanics/WonPicturePulse.h"
 
 namespace game {

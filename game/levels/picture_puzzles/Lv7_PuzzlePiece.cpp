@@ -4,7 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ void Lv7_PuzzlePiece::InteractOnMouseUp() {
   if (!outline || Vector3::Distance(transform().position(), outline->position()) >= snapThreshold) {
     transform().SetRotation(Quaternion::Euler(0.0f, 0.0f, kMissTurnDegrees));
     SetOrder(sortOther);
-    PlayEffectSound(kMissSound);
+    PlaySfx(kMissSound);
     return;
   }
   transform().SetPosition(outline->position());
@@ -38,7 +38,7 @@ void Lv7_PuzzlePiece::InteractOnMouseUp() {
   outline->gameObject().SetActive(false);
   transform().SetRotation(Quaternion::identity());
   SetOrder(kPlacedOrder);
-  PlayEffectSound(kSnapSound);
+  PlaySfx(kSnapSound);
 }
 
 namespace {

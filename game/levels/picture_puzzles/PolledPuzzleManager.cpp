@@ -4,7 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/levels/picture_puzzles/PictureFinishedLog.h"
 #include "game/levels/picture_puzzles/PuzzlePieceList.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/mechanics/WonPicturePulse.h"
 #include "game/shell/GameStateChecker.h"
 
@@ -28,7 +28,7 @@ void PolledPuzzleManager::CheckWinCondition() {
   for (const Ref<PolledPuzzlePiece>& piece : puzzlePieces) {
     if (piece) piece->gameObject().SetActive(false);
   }
-  if (style_.completeSound != kNoSound) PlayEffectSound(style_.completeSound);
+  if (style_.completeSound != kNoSound) PlaySfx(style_.completeSound);
   if (GameObject* effect = effectDone.Get()) effect->SetActive(true);
   if (GameObject* picture = imgDone.Get()) picture->SetActive(true);
   isWin = true;

@@ -10,7 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/picture_puzzles/PolledPuzzleManager.h"
 #include "game/mechanics/DragAndInteract.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -39,7 +39,7 @@ bool PolledPuzzlePiece::IsFrontMostUnderPointer() const {
 
 void PolledPuzzlePiece::StartDragging() {
   if (!carry_.Press(transform())) return;
-  PlayEffectSound(kPickUpSound);
+  PlaySfx(kPickUpSound);
   if (PolledPuzzleManager* manager = Manager(); manager && spriteRenderer) {
     spriteRenderer->sortingOrder = manager->TakeSortLayer();
   }
@@ -75,14 +75,14 @@ void PolledPuzzlePiece::StopDragging() {
   ScaleTo(1.0f, Ease::InOutCubic);
   const Transform* outline = targetPosition.Get();
   if (!outline || Vector2::Distance(Vector2(transform().position()), Vector2(outline->position())) >= snapDistance) {
-    PlayEffectSound(kMissSound);
+    PlaySfx(kMissSound);
     return;
   }
   Snap();
 }
 
 void PolledPuzzlePiece::Snap() {
-  PlayEffectSound(kSnapSound);
+  PlaySfx(kSnapSound);
   if (spriteRenderer) spriteRenderer->sortingOrder = kPlacedOrder;
   if (col) col->SetEnabled(false);
   Turn(0.0f);

@@ -7,7 +7,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/TimeState.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/mechanics/SceneInstance.h"
 #include "game/shell/GameStateChecker.h"
 
@@ -31,7 +31,7 @@ void Lv15_GameManagere::Update() {
 }
 
 void Lv15_GameManagere::TriggerRandomTileHint() {
-  PlayEffectSound(kHintSound);
+  PlaySfx(kHintSound);
   std::vector<Lv15_RabbitPull*> hidden;
   for (const Ref<Lv15_RabbitPull>& rabbit : allTiles) {
     if (rabbit && !rabbit->isDone) hidden.push_back(rabbit.Get());
@@ -53,7 +53,7 @@ void Lv15_GameManagere::ShakeAllBeforeWin() {
   for (const Ref<Lv15_RabbitPull>& rabbit : allTiles) {
     if (rabbit) rabbit->Wiggle(kWinWiggleSeconds);
   }
-  PlayEffectSound(kHintSound);
+  PlaySfx(kHintSound);
 }
 
 void Lv15_GameManagere::WinGame() {

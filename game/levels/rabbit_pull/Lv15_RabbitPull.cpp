@@ -8,7 +8,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/rabbit_pull/Lv15_GameManagere.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -52,7 +52,7 @@ void Lv15_RabbitPull::OnUp() {
   if (sprite) sprite->color.a = 1.0f;
   LogInfo("Ch?m tr�ng v� chui l�n!");
   const std::vector<int>& cheers = CheerSounds();
-  PlayEffectSound(cheers[static_cast<size_t>(Random().Range(0, static_cast<int>(cheers.size())))]);
+  PlaySfx(cheers[static_cast<size_t>(Random().Range(0, static_cast<int>(cheers.size())))]);
   if (Lv15_GameManagere* manager = Lv15_GameManagere::Instance()) manager->CheckWinCondition();
   if (GameStateChecker* keeper = GameStateChecker::Instance()) keeper->EffectCorrect(transform(), kEffectOrder, kEffectScale);
 }

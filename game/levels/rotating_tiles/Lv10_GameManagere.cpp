@@ -10,7 +10,7 @@
 #include "engine/time/TimeState.h"
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -62,7 +62,7 @@ void Lv10_GameManagere::PlayFinale() {
     LogWarning(name() + ": no videoFinale set in the scene, so the level is won without its video");
     Invoke("WinGame", 0.0f);
   }
-  PlayEffectSound(kCompleteSound);
+  PlaySfx(kCompleteSound);
   if (GameStateChecker* keeper = GameStateChecker::Instance()) {
     keeper->timeStop = true;
     keeper->isPause = true;

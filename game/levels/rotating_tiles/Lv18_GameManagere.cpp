@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -23,7 +23,7 @@ void Lv18_GameManagere::PlayFinale() {
   Invoke("WinGame", kWinDelaySeconds);
   GameStateChecker* keeper = GameStateChecker::Instance();
   if (keeper) keeper->timeStop = true;
-  PlayEffectSound(kCompleteSound);
+  PlaySfx(kCompleteSound);
   if (GameObject* finale = timelineWin.Get()) finale->SetActive(true);
   if (keeper) keeper->isPause = true;
 }

@@ -7,7 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/rotating_tiles/TileAngles.h"
 #include "game/levels/rotating_tiles/TilePicture.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -27,7 +27,7 @@ void SquareTile::RotateTile() {
   const GameStateChecker* keeper = GameStateChecker::Instance();
   if ((keeper && keeper->isPause) || isRotating) return;
   isRotating = true;
-  PlayEffectSound(kTurnSound);
+  PlaySfx(kTurnSound);
   if (!style_.popOnTurn) {
     TurnToNextQuarter();
     return;
@@ -50,7 +50,7 @@ void SquareTile::TurnEnded() {
   isRotating = false;
   if (TilePicture* picture = Picture()) picture->CheckWinCondition();
   if (!style_.lockWhenRight || !IsCorrectRotation()) return;
-  PlayEffectSound(kLockSound);
+  PlaySfx(kLockSound);
   if (GameStateChecker* keeper = GameStateChecker::Instance()) {
     keeper->EffectCorrect(transform(), kCorrectEffectLayer, kCorrectEffectScale);
   }

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 

@@ -13,6 +13,7 @@
 #include "game/levels/shoe_shelves/ShoeDrag.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameStateChecker.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -85,11 +86,7 @@ void LayerManager::TurnOffMokri(GameObject& obj, float delay) {
 
 void LayerManager::Win() {
   LogInfo("?? YOU WIN!");
-  if (GameStateChecker* keeper = GameStateChecker::Instance()) {
-    keeper->GameWin();
-  } else {
-    LogWarning(name() + ": no GameStateChecker (start from the loading scene), so no win panel");
-  }
+  EndLevelAsWon(name());
 }
 
 namespace {

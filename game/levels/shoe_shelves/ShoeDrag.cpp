@@ -10,16 +10,13 @@
 #include "game/levels/shoe_shelves/LayerManager.h"
 #include "game/levels/shoe_shelves/ShoeSlot.h"
 #include "game/mechanics/DragAndInteract.h"
-#include "game/shell/AudioManager.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
 using namespace engine;
 
 namespace {
-void PlaySound(int index) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(index);
-}
 Vector2 Flat(const Vector3& point) { return Vector2(point.x, point.y); }
 }  // namespace
 
@@ -74,7 +71,7 @@ void ShoeDrag::EndDrag() {
       ShoeSlot* slot = hit->GetComponent<ShoeSlot>();
       if (!slot || slot->HasShoe()) continue;
       FreeOriginalSlot();
-      PlaySound(kInsertSound);
+      PlaySfx(kInsertSound);
       slot->AssignShoe(this);
       transform().SetParent(&slot->transform());
       PlayInsertEffect(slot->transform().position());
@@ -82,7 +79,7 @@ void ShoeDrag::EndDrag() {
       return;
     }
     if (hit->gameObject().CompareTag(kGroundTag)) {
-      PlaySound(kGroundSound);
+      PlaySfx(kGroundSound);
       FreeOriginalSlot();
       transform().SetParent(nullptr);
       return;

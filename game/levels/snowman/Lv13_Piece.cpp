@@ -5,7 +5,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/snowman/Lv13_GameManagere.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void Lv13_Piece::OnMouseDown() {
   if (isPlaced || !carry_.Press(transform(), dragOffsetY)) return;
   SetSortingOrder(kCarriedOrder);
   Tween::Scale(transform(), zoomMax, kZoomSeconds).SetEase(Ease::OutBack);
-  PlayEffectSound(kPickUpSound);
+  PlaySfx(kPickUpSound);
 }
 
 void Lv13_Piece::OnMouseDrag() {
@@ -35,13 +35,13 @@ void Lv13_Piece::OnMouseUp() {
   if (IsNearPlace()) {
     Snap();
   } else {
-    PlayEffectSound(kMissSound);
+    PlaySfx(kMissSound);
   }
   Tween::Scale(transform(), zoomMin, kZoomSeconds).SetEase(Ease::InBack);
 }
 
 void Lv13_Piece::Snap() {
-  PlayEffectSound(kSnapSound);
+  PlaySfx(kSnapSound);
   HoldInPlace(rb_.Get());
   SettleOnPlace();
   isPlaced = true;

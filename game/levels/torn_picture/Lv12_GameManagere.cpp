@@ -9,7 +9,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/mechanics/DragAndInteract.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/mechanics/PausableDrag.h"
 #include "game/shell/GameStateChecker.h"
 
@@ -45,7 +45,7 @@ void Lv12_GameManagere::CheckWinCondition() {
     keeper->timeStop = true;
     keeper->isPause = true;
   }
-  PlayEffectSound(kFinishedSound);
+  PlaySfx(kFinishedSound);
   Invoke("WinGame", kWinDelaySeconds);
   ShakeAllTiles();
 }

@@ -10,7 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/torn_picture/Lv12_GameManagere.h"
 #include "game/mechanics/DragAndInteract.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -45,7 +45,7 @@ void Lv12_PicturePiece::OnCustomMouseDown() {
     if (SpriteRenderer* sprite = spriteRenderer_.Get()) sprite->sortingOrder = gameObject().scene()->State<PickUpOrder>().next;
     ++gameObject().scene()->State<PickUpOrder>().next;
     isDragging = true;
-    PlayEffectSound(kPickUpSound);
+    PlaySfx(kPickUpSound);
   }
   Tween::Scale(transform(), kPressedScale, kScaleSeconds).SetEase(Ease::OutBack);
 }
@@ -57,7 +57,7 @@ void Lv12_PicturePiece::OnCustomMouseUp() {
     isDragging = false;
     Drop();
   } else if (!IsLevelPaused()) {
-    PlayEffectSound(kReleaseSound);
+    PlaySfx(kReleaseSound);
   }
   isRotating = false;
   Tween::Scale(transform(), 1.0f, kScaleSeconds).SetEase(Ease::InBack);
@@ -71,7 +71,7 @@ void Lv12_PicturePiece::Drop() {
   const Transform* slot = targetSlot.Get();
   if (!slot || Vector2::Distance(Vector2(transform().position()), Vector2(slot->position())) >= snapDistance) {
     if (!slot) LogWarning(name() + ": Lv12_PicturePiece has no targetSlot, so it cannot land anywhere");
-    PlayEffectSound(kReleaseSound);
+    PlaySfx(kReleaseSound);
     return;
   }
   HoldInPlace(rb_.Get());
@@ -93,7 +93,7 @@ void Lv12_PicturePiece::TurnWithTheFinger() {
 }
 
 void Lv12_PicturePiece::BecomeDone() {
-  PlayEffectSound(kUprightSound);
+  PlaySfx(kUprightSound);
   if (GameStateChecker* keeper = GameStateChecker::Instance()) keeper->EffectCorrect(transform(), kEffectLayer, kEffectScale);
   transform().SetEulerAngles(Vector3(0.0f, 0.0f, 0.0f));
   isRotating = false;

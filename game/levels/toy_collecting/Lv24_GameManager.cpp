@@ -8,7 +8,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/levels/toy_collecting/Lv24_TouchHandler.h"
 #include "game/mechanics/DollsCheer.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/mechanics/SceneInstance.h"
 
 namespace game {
@@ -37,7 +37,7 @@ void Lv24_GameManager::CheckWin() {
   if (!allPlaced) return;
   DollsCheer::Jump(dollEffectWin);
   if (Skeleton* doll = mokri.Get()) doll->SetAnimation(0, kCheerAnimation, true);
-  PlayEffectSound(kCheerSound);
+  PlaySfx(kCheerSound);
   Invoke("Win", kWinDelaySeconds);
 }
 

@@ -16,7 +16,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/toy_collecting/Lv24_GameManager.h"
 #include "game/levels/toy_collecting/Lv24_TrashBin.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/mechanics/PausableDrag.h"
 
 namespace game {
@@ -91,7 +91,7 @@ void Lv24_MokriMove::Update() {
 }
 
 void Lv24_MokriMove::CollectGarbage(Collider2D& toy) {
-  PlayEffectSound(kPickUpSound);
+  PlaySfx(kPickUpSound);
   GameObject& picked = toy.gameObject();
   picked.SetLayer(Layers().NameToLayer("Default"));
   trashCarring = Ref<GameObject>(&picked);
@@ -110,7 +110,7 @@ void Lv24_MokriMove::ThrowTrashInBin(Collider2D& mouth) {
   GameObject* toy = trashCarring.Get();
   if (!toy) return;
   PlayHandsUp();
-  PlayEffectSound(kThrowSound);
+  PlaySfx(kThrowSound);
   isCarring = false;
   isDragging = false;
   Transform& flying = toy->transform();
@@ -141,7 +141,7 @@ void Lv24_MokriMove::ThrowTrashInBin(Collider2D& mouth) {
             burst->Play();
           }
         }
-        PlayEffectSound(kLandSound);
+        PlaySfx(kLandSound);
         Destroy(object, kToyGoneSeconds);
         if (Lv24_MokriMove* walker = self.Get()) walker->Invoke("CheckClearMokri", kCheckClearSeconds);
       });

@@ -10,7 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/toy_collecting/Lv24_GameManager.h"
 #include "game/mechanics/DragAndInteract.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -49,7 +49,7 @@ void Lv24_TouchHandler::TurnTo(float degrees) {
 
 void Lv24_TouchHandler::StartDragging() {
   if (IsLevelPaused()) return;
-  PlayEffectSound(kPickUpSound);
+  PlaySfx(kPickUpSound);
   if (Lv24_GameManager* manager = Lv24_GameManager::Instance()) {
     if (SpriteRenderer* sprite = spriteRenderer.Get()) sprite->sortingOrder = manager->sortLayer;
     manager->sortLayer += 2;
@@ -65,10 +65,10 @@ void Lv24_TouchHandler::StopDragging() {
   const Transform* place = targetPosition.Get();
   const Vector3 at = transform().position();
   if (!place || Vector2::Distance(Vector2(at.x, at.y), Vector2(place->position().x, place->position().y)) >= snapDistance) {
-    PlayEffectSound(kMissSound);
+    PlaySfx(kMissSound);
     return;
   }
-  PlayEffectSound(kPlacedSound);
+  PlaySfx(kPlacedSound);
   if (SpriteRenderer* sprite = spriteRenderer.Get()) sprite->sortingOrder = kPlacedOrder;
   transform().SetPosition(place->position());
   isPlaced = true;

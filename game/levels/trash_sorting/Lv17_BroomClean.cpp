@@ -6,7 +6,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/levels/trash_sorting/Lv17_GameManager.h"
 #include "game/mechanics/DragAndInteract.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -54,7 +54,7 @@ void Lv17_BroomClean::StartSweep() {
   }
   Invoke("CallWinAfterClean", kWinCheckSeconds);
   Invoke("HideDirtObject", kHideDirtSeconds);
-  PlayEffectSound(kSweepSound);
+  PlaySfx(kSweepSound);
 }
 
 void Lv17_BroomClean::HideDirtObject() {

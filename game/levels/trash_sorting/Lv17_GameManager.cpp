@@ -10,7 +10,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/TimeState.h"
 #include "game/mechanics/DollsCheer.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/mechanics/SceneInstance.h"
 #include "game/shell/GameStateChecker.h"
 
@@ -52,8 +52,8 @@ void Lv17_GameManager::CheckWin() {
   isWin = true;
   Invoke("Win", kWinDelaySeconds);
   if (GameStateChecker* keeper = GameStateChecker::Instance()) keeper->timeStop = true;
-  PlayEffectSound(kCheerSound);
-  PlayEffectSound(kCheerSound);
+  PlaySfx(kCheerSound);
+  PlaySfx(kCheerSound);
   DollsCheer::Jump(dollEffectWin);
 }
 

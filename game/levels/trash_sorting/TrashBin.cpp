@@ -6,7 +6,7 @@
 #include "game/levels/trash_sorting/Lv17_GameManager.h"
 #include "game/mechanics/BinPlacement.h"
 #include "game/mechanics/DragAndInteract.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -31,7 +31,7 @@ void TrashBin::OnMouseDown() {
   SetSortingOrder(kHeldOrder, kHeldOrder);
   scaleTween.Kill();
   scaleTween = Tween::Scale(transform(), originalScale * kHeldScale, kScaleSeconds).SetEase(Ease::OutBack);
-  PlayEffectSound(kPickUpSound);
+  PlaySfx(kPickUpSound);
 }
 
 void TrashBin::OnMouseDrag() {
@@ -57,7 +57,7 @@ void TrashBin::OnMouseUp() {
     flight_.OnComplete([self] {
       if (TrashBin* bin = self.Get()) {
         bin->SetSortingOrder(kRestOrder, kRestFrontOrder);
-        PlayEffectSound(kHomeSound);
+        PlaySfx(kHomeSound);
       }
     });
     return;

@@ -11,7 +11,7 @@
 #include "game/levels/trash_sorting/Lv17_GameManager.h"
 #include "game/levels/trash_sorting/TrashBin.h"
 #include "game/mechanics/DragAndInteract.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -37,7 +37,7 @@ void TrashItem::SetSortingOrder(int order) {
 void TrashItem::OnMouseDown() {
   if (!drag_.Press(transform())) return;
   isDragging = true;
-  PlayEffectSound(kPickUpSound);
+  PlaySfx(kPickUpSound);
   KillTweens();
   scaleTween = Tween::Scale(transform(), originalScale * kHeldScale, kTurnSeconds).SetEase(Ease::OutBack);
   rotateTween = Tween::Rotate(transform(), Vector3::zero(), kTurnSeconds).SetEase(Ease::OutBack);
@@ -80,7 +80,7 @@ void TrashItem::OnMouseUp() {
     TrashItem* item = self.Get();
     if (!item) return;
     item->SetSortingOrder(kRestOrder);
-    PlayEffectSound(kHomeSound);
+    PlaySfx(kHomeSound);
     if (Collider2D* own = item->col.Get()) own->SetEnabled(true);
   });
 }
@@ -103,7 +103,7 @@ Routine TrashItem::FallIntoBin() {
   transform().SetLocalScale(toScale);
   isDone = true;
   if (GameStateChecker* keeper = GameStateChecker::Instance()) keeper->EffectCorrect(transform(), kEffectOrder, kEffectScale);
-  PlayEffectSound(kInBinSound);
+  PlaySfx(kInBinSound);
   if (Lv17_GameManager* manager = Lv17_GameManager::Instance()) manager->CheckItemDone();
   // Last: hiding the piece ends this routine.
   gameObject().SetActive(false);

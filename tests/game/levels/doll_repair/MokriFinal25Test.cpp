@@ -88,7 +88,7 @@ TEST_F(MokriFinal25Test, TheWinWithoutAKeeperSaysSoAndNothingBreaks) {
   needle->CompleteSewing();
   Begin();
   test.StepSeconds(2.1);
-  EXPECT_TRUE(test.Logged("MokriFinal25: no GameStateChecker is loaded, so the level cannot be won"));
+  EXPECT_TRUE(test.Logged("MokriFinal25: no GameStateChecker (start from the loading scene), so no win panel"));
   EXPECT_EQ(met, 1);
 }
 

@@ -117,7 +117,7 @@ TEST_F(GuitarFinal26Test, ASecondGateRemovesItselfAndTheFirstStays) {
 TEST_F(GuitarFinal26Test, TheWinWithoutAKeeperSaysSoAndNothingBreaks) {
   Begin();
   test.StepSeconds(2.1);
-  EXPECT_TRUE(test.Logged("GuitarFinal26: no GameStateChecker is loaded, so the level cannot be won"));
+  EXPECT_TRUE(test.Logged("GuitarFinal26: no GameStateChecker (start from the loading scene), so no win panel"));
   EXPECT_EQ(met, 1);
 }
 
