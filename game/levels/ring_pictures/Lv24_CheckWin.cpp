@@ -8,7 +8,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/levels/ring_pictures/CameraGlide.h"
 #include "game/levels/ring_pictures/RingAngles.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ void Lv24_CheckWin::Update() {
 
 void Lv24_CheckWin::CompletePicture(size_t index) {
   LogInfo("Xong shape " + std::to_string(index + 1));
-  PlayEffectSound(kCompleteSound);
+  PlaySfx(kCompleteSound);
   shapeCompleted[index] = true;
   ShowVideo(static_cast<int>(index));
   MoveCamera();

@@ -12,7 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "game/levels/ring_pictures/RingAngles.h"
 #include "game/mechanics/CirclingGesture.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -79,7 +79,7 @@ void RotatingCircle::SnapRotation() {
   const float target = SnapTarget(Reading(), rotationStep);
   if (SnapsUpright(target)) {
     for (Collider2D* collider : gameObject().GetComponents<Collider2D>()) collider->SetEnabled(false);
-    PlayEffectSound(kLockSound);
+    PlaySfx(kLockSound);
     if (GameStateChecker* keeper = GameStateChecker::Instance()) {
       keeper->EffectCorrect(transform(), kCorrectEffectLayer, kCorrectEffectScale);
     }
