@@ -1,5 +1,6 @@
 #pragma once
-// The line every picture puzzle logs once its picture is finished.
+// The line a level logs once its picture is finished (a puzzle, the tiles, the rings, a fan, a
+// torn picture, a room...).
 namespace game {
 
 inline constexpr const char* kPictureFinishedLog = "Ch�c m?ng! B?n ?� ho�n th�nh b?c tranh!";

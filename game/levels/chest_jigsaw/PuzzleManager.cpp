@@ -13,6 +13,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameStateChecker.h"
+#include "game/mechanics/PictureFinishedLog.h"
 
 namespace game {
 
@@ -20,7 +21,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kCompletedLog = "Ch�c m?ng! B?n ?� ho�n th�nh b?c tranh!";
 
 void SetCollidersEnabled(GameObject& object, bool enabled) {
   for (Collider2D* collider : object.GetComponents<Collider2D>()) collider->SetEnabled(enabled);
@@ -120,7 +120,7 @@ void PuzzleManager::Update() {
     if (first && first->isPlacedCorrectly && hand) hand->SetActive(false);
   }
   if (isWin || !IsPuzzleComplete()) return;
-  LogInfo(kCompletedLog);
+  LogInfo(kPictureFinishedLog);
   isWin = true;
   if (GameStateChecker* keeper = GameStateChecker::Instance()) keeper->timeStop = true;
   PlayFinale();

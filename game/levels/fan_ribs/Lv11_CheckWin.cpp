@@ -8,6 +8,7 @@
 #include "game/shell/ShellCalls.h"
 #include "game/mechanics/SceneInstance.h"
 #include "game/shell/GameStateChecker.h"
+#include "game/mechanics/PictureFinishedLog.h"
 
 namespace game {
 
@@ -66,7 +67,7 @@ void Lv11_CheckWin::PlaySpine() {
 }
 
 void Lv11_CheckWin::Win() {
-  LogInfo("Ch�c m?ng! B?n ?� ho�n th�nh b?c tranh!");
+  LogInfo(kPictureFinishedLog);
   EndLevelAsWon("Lv11");
 }
 

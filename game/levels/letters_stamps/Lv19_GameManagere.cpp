@@ -8,6 +8,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/shell/ShellCalls.h"
+#include "game/mechanics/PictureFinishedLog.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ void Lv19_GameManagere::CheckWinCondition() {
 }
 
 void Lv19_GameManagere::WinGame() {
-  LogInfo("Ch�c m?ng! B?n ?� ho�n th�nh b?c tranh!");
+  LogInfo(kPictureFinishedLog);
   gameWon = true;
   EndLevelAsWon(name());
 }

@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/levels/picture_puzzles/PictureFinishedLog.h"
 #include "game/levels/picture_puzzles/PuzzlePieceList.h"
 #include "game/shell/ShellCalls.h"
 #include "game/mechanics/WonPicturePulse.h"
+#include "game/mechanics/PictureFinishedLog.h"
 
 namespace game {
 

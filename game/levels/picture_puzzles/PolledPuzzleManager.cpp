@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/levels/picture_puzzles/PictureFinishedLog.h"
 #include "game/levels/picture_puzzles/PuzzlePieceList.h"
 #include "game/shell/ShellCalls.h"
 #include "game/mechanics/WonPicturePulse.h"
 #include "game/shell/GameStateChecker.h"
+#include "game/mechanics/PictureFinishedLog.h"
 
 namespace game {
 

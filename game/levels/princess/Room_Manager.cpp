@@ -12,6 +12,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/shell/GameStateChecker.h"
 #include "game/shell/ShellCalls.h"
+#include "game/mechanics/PictureFinishedLog.h"
 
 namespace game {
 
@@ -185,7 +186,7 @@ void Room_Manager::Update() {
 }
 
 void Room_Manager::CompleteRoom() {
-  LogInfo(kCompletedLog);
+  LogInfo(kPictureFinishedLog);
   isWin = true;
   if (Camera* camera = Camera::main()) {
     Tween::OrthoSize(*camera, kZoomedOutSize, kZoomSeconds).SetEase(Ease::InOutSine);

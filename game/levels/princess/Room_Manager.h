@@ -38,6 +38,7 @@
 #include "engine/time/Routine.h"
 #include "game/mechanics/Drag2DMobile.h"
 #include "game/mechanics/Lv15_PuzzlePiece.h"
+#include "game/mechanics/PictureFinishedLog.h"
 
 namespace game {
 
@@ -59,7 +60,6 @@ class Room_Manager : public engine::Behaviour, public engine::ColliderPointerHan
   static constexpr const char* kUnboxHint = "Unbox_HintToPress";
   static constexpr const char* kUnboxDisappear = "Unbox_Disappear";
   static constexpr const char* kGateLog = "Ch? c�c m?nh ??u ti�n ???c ??t ?�ng tr??c khi ti?p t?c.";
-  static constexpr const char* kCompletedLog = "Ch�c m?ng! B?n ?� ho�n th�nh b?c tranh!";
 
   std::vector<engine::Ref<Lv15_PuzzlePiece>> puzzlePieces;  // in release order
   bool isWin = false;

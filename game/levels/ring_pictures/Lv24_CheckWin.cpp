@@ -9,6 +9,7 @@
 #include "game/levels/ring_pictures/CameraGlide.h"
 #include "game/levels/ring_pictures/RingAngles.h"
 #include "game/shell/ShellCalls.h"
+#include "game/mechanics/PictureFinishedLog.h"
 
 namespace game {
 
@@ -53,7 +54,7 @@ void Lv24_CheckWin::CompletePicture(size_t index) {
 }
 
 void Lv24_CheckWin::StartFinalSequence() {
-  LogInfo(kFinishedLog);
+  LogInfo(kPictureFinishedLog);
   gameWon = true;
   if (VideoFinale* finale = VideoAt(kFinalVideo, "the final video")) {
     finale->StartFinale();

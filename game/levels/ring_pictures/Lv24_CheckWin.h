@@ -22,6 +22,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/levels/ring_pictures/ShapeGroup.h"
 #include "game/mechanics/VideoFinale.h"
+#include "game/mechanics/PictureFinishedLog.h"
 
 namespace game {
 
@@ -31,7 +32,6 @@ class Lv24_CheckWin : public engine::Behaviour {
   static constexpr size_t kFinalVideo = 4;
   static constexpr float kCameraBackSeconds = 2.0f;
   static constexpr float kWinWithoutVideoSeconds = 7.5f;
-  static constexpr const char* kFinishedLog = "Ch\xEF\xBF\xBD" "c m?ng! B?n ?\xEF\xBF\xBD ho\xEF\xBF\xBD" "n th\xEF\xBF\xBD" "nh b?c tranh!";
 
   static Lv24_CheckWin* Instance();
 

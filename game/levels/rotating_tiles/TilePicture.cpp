@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/shell/ShellCalls.h"
+#include "game/mechanics/PictureFinishedLog.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ void TilePicture::CheckWinCondition() {
 }
 
 void TilePicture::WinGame() {
-  LogInfo(kFinishedLog);
+  LogInfo(kPictureFinishedLog);
   gameWon = true;
   EndLevelAsWon(name());
 }

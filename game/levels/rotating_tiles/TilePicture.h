@@ -12,12 +12,12 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "game/levels/rotating_tiles/SquareTile.h"
+#include "game/mechanics/PictureFinishedLog.h"
 
 namespace game {
 
 class TilePicture : public engine::Behaviour {
  public:
-  static constexpr const char* kFinishedLog = "Ch\xEF\xBF\xBD" "c m?ng! B?n ?\xEF\xBF\xBD ho\xEF\xBF\xBD" "n th\xEF\xBF\xBD" "nh b?c tranh!";
 
   std::vector<engine::Ref<SquareTile>> allTiles;
   bool gameWon = false;

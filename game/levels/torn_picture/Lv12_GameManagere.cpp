@@ -12,6 +12,7 @@
 #include "game/shell/ShellCalls.h"
 #include "game/mechanics/PausableDrag.h"
 #include "game/shell/GameStateChecker.h"
+#include "game/mechanics/PictureFinishedLog.h"
 
 namespace game {
 
@@ -57,7 +58,7 @@ void Lv12_GameManagere::ShakeAllTiles() {
 }
 
 void Lv12_GameManagere::WinGame() {
-  LogInfo("Ch�c m?ng! B?n ?� ho�n th�nh b?c tranh!");
+  LogInfo(kPictureFinishedLog);
   gameWon = true;
   EndLevelAsWon("Lv12");
 }

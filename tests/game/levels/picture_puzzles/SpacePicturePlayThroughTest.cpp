@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/levels/picture_puzzles/Lv7_8_Puzzle.h"
-#include "game/levels/picture_puzzles/PictureFinishedLog.h"
+#include "game/mechanics/PictureFinishedLog.h"
 #include "tests/game/levels/LevelPlayFixture.h"
 
 namespace game::testing {

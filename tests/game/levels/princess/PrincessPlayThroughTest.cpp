@@ -11,6 +11,7 @@
 #include "engine/ui/VideoPlayer.h"
 #include "engine/scene/Objects.h"
 #include "game/levels/princess/ChangeMode.h"
+#include "game/mechanics/PictureFinishedLog.h"
 #include "tests/game/levels/princess/PrincessFixture.h"
 
 namespace game::testing {
@@ -89,7 +90,7 @@ TEST_F(PrincessTest, TheRoomFurnishedThenThePrincessDressedThenTheVideoAndOneSav
   CarryHome("Painting");
 
   EXPECT_TRUE(room->isWin);
-  EXPECT_TRUE(test.Logged(Room_Manager::kCompletedLog));
+  EXPECT_TRUE(test.Logged(kPictureFinishedLog));
   EXPECT_TRUE(room->handGuild->activeSelf()) << "the hand points at the mode button";
   EXPECT_FALSE(keeper->timeStop) << "the level goes on";
   Tap(At("ModeRoom/ModeButton"), 10);  // too early: the button is armed 2 s after the room is done

@@ -22,6 +22,7 @@
 #include "game/levels/ring_pictures/Lv24_CheckWin.h"
 #include "game/levels/ring_pictures/Lv3_CameraController.h"
 #include "game/levels/ring_pictures/RotatingCircle.h"
+#include "game/mechanics/PictureFinishedLog.h"
 #include "tests/game/levels/LevelPlayFixture.h"
 
 namespace game::testing {
@@ -109,7 +110,7 @@ TEST_F(RingPicturesTest, EachPictureZoomedOntoAndItsRingsCircledUprightThenTheFi
   EXPECT_EQ(Played(RotatingCircle::kLockSound), kPictures * (kRings - 1));
   EXPECT_EQ(Played(Lv24_CheckWin::kCompleteSound), kPictures);
   EXPECT_TRUE(checker->gameWon);
-  EXPECT_TRUE(test.Logged(Lv24_CheckWin::kFinishedLog));
+  EXPECT_TRUE(test.Logged(kPictureFinishedLog));
   EXPECT_GT(Part<engine::RawImage>("VideoCanvas/FinalVideo/Surface").color.a, 0.0f) << "from 2 s after the last picture";
   test.StepSeconds(6.0);
   EXPECT_EQ(Played(kWinSound), 0);

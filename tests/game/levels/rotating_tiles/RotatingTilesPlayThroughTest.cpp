@@ -16,6 +16,7 @@
 #include "game/levels/rotating_tiles/Lv10_SquareTile.h"
 #include "game/levels/rotating_tiles/Lv18_GameManagere.h"
 #include "game/levels/rotating_tiles/Lv18_SquareTile.h"
+#include "game/mechanics/PictureFinishedLog.h"
 #include "tests/game/levels/LevelPlayFixture.h"
 
 namespace game::testing {
@@ -97,7 +98,7 @@ TEST_F(HousePictureTest, EachTileLocksUprightThenThePictureFadesInItsVideoPlaysA
   EXPECT_FALSE(manager->gameWon);
   test.StepSeconds(0.6);
   EXPECT_TRUE(manager->gameWon);
-  EXPECT_TRUE(test.Logged(TilePicture::kFinishedLog));
+  EXPECT_TRUE(test.Logged(kPictureFinishedLog));
   ExpectOneSavedWin("Lv10", "Lv18");
   EXPECT_THAT(test.Errors(), IsEmpty());
 }
@@ -179,7 +180,7 @@ TEST_F(FlowerPictureTest, TilesTurnedToAnAcceptedAngleCompleteThePictureItsFinal
   EXPECT_EQ(Played(kWinSound), 0);
   test.StepSeconds(0.4);  // 7 s after the completion
   EXPECT_TRUE(manager->gameWon);
-  EXPECT_TRUE(test.Logged(TilePicture::kFinishedLog));
+  EXPECT_TRUE(test.Logged(kPictureFinishedLog));
   ExpectOneSavedWin("Lv18", "Lv19");
   EXPECT_THAT(test.Errors(), IsEmpty());
 }
@@ -205,7 +206,7 @@ TEST_F(FlowerPictureTest, TwoLastTurnsEndingInOneLongFrameWinOnce) {
   EXPECT_TRUE(manager->IsPictureComplete());
   EXPECT_EQ(Played(Lv18_GameManagere::kCompleteSound), 1);
   test.StepSeconds(7.5);
-  EXPECT_EQ(test.CountLogged(TilePicture::kFinishedLog), 1);
+  EXPECT_EQ(test.CountLogged(kPictureFinishedLog), 1);
   ExpectOneSavedWin("Lv18", "Lv19");
 }
 
