@@ -183,6 +183,14 @@ const std::vector<LevelCase>& Cases() {
          if (frame == 0) FinishPicture(*game::Lv7_8_PuzzleManager::Instance());
        },
        30},
+      {"Lv9", "the fish swinging on their ropes while a finger slashes to and fro under them, the trail drawn",
+       [](LevelScene& level, int frame) {
+         // The segment test runs on every frame of the slash; it stays below the ropes.
+         if (frame == 0) level.finger->Down(LevelScene::Screen(Vector3(-3.0f, -1.0f, 0.0f)));
+         const float x = (frame / 20) % 2 ? 3.0f - 0.3f * (frame % 20) : -3.0f + 0.3f * (frame % 20);
+         level.finger->Move(LevelScene::Screen(Vector3(x, -1.0f, 0.0f)));
+       },
+       60},
       {"Lv10", "the finale: confetti, the picture shaking and fading in, the video over it",
        [](LevelScene& level, int frame) {
          if (frame != 0) return;
