@@ -12,8 +12,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/TimeState.h"
 #include "game/levels/fish_ropes/Lv9_GameManager.h"
-#include "game/mechanics/LevelShellCalls.h"
 #include "game/shell/GameStateChecker.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -100,7 +100,7 @@ void FishController::OnTriggerEnter2D(Collider2D& other) {
   if (hasBreak) return;
   if (other.CompareTag(kHookTag) && !joint_) {
     CancelBreak();
-    PlayEffectSound(kCaughtSound);
+    PlaySfx(kCaughtSound);
     AttachToHook(other.gameObject());
     isCut = false;
     if (Collider2D* collider = col_.Get()) collider->SetIsTrigger(true);
@@ -115,7 +115,7 @@ void FishController::Eaten(GameObject& character) {
   CutRope();
   gameObject().SetActive(false);
   if (Skeleton* skeleton = character.GetComponent<Skeleton>()) skeleton->SetAnimation(0, "eat", false);
-  PlayEffectSound(kEatenSound);
+  PlaySfx(kEatenSound);
   if (GameStateChecker* keeper = GameStateChecker::Instance()) {
     keeper->EffectCorrect(character.transform(), kCorrectEffectLayer, kCorrectEffectScale);
   }
@@ -127,7 +127,7 @@ void FishController::Eaten(GameObject& character) {
 
 void FishController::OnCollisionEnter2D(Collision2D& collision) {
   if (!collision.gameObject().CompareTag(kGroundTag) || !isCut || isBreaking) return;
-  PlayEffectSound(kGroundSound);
+  PlaySfx(kGroundSound);
   breakDelay_ = StartCoroutine(StartBreakDelay());
 }
 

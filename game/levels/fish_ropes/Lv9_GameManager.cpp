@@ -7,7 +7,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -60,7 +60,7 @@ GameObject* Lv9_GameManager::SpawnFish() {
 }
 
 void Lv9_GameManager::CheckWinCondition() {
-  PlayEffectSound(kStageDoneSound);
+  PlaySfx(kStageDoneSound);
   GameObject* finished = currentStage();
   if (++indexGame == indexWin) {
     WinGame();

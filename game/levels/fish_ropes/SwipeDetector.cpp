@@ -8,7 +8,7 @@
 #include "game/levels/fish_ropes/Rope.h"
 #include "game/mechanics/DragAndInteract.h"
 #include "game/mechanics/PausableDrag.h"
-#include "game/mechanics/LevelShellCalls.h"
+#include "game/shell/ShellCalls.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ void SwipeDetector::Update() {
     FishController* fish = rope ? rope->fish.Get() : nullptr;
     if (!fish) continue;
     fish->CutRope();
-    PlayEffectSound(kCutSound);
+    PlaySfx(kCutSound);
   }
   lastPos_ = at;
 }
