@@ -23,8 +23,10 @@
 namespace game {
 
 // True when the player touches the level this frame: a finger is down whose press did not land
-// on the UI, or the primary button went down off the UI. Taps on a shell panel, a button or the
-// consent form are not the player starting to play. The "has started playing" test of the hands.
+// on the shell's interface, or the primary button went down off it. Taps on the HUD, a shell
+// panel or the consent form (the persistent scene's canvases) are not the player starting to
+// play; a press on the level's own canvas is (the interface levels are played on one). The
+// "has started playing" test of the hands.
 bool PlayerTouchesLevel();
 
 class HandGuide : public engine::Behaviour {

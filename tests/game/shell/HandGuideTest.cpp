@@ -244,24 +244,43 @@ TEST_P(MovingGuidesTest, ATouchDoesNotStopAGuideWhoseStopFlagIsOff) {
   EXPECT_FALSE(Stopped(guide));
 }
 
-// A tap on a panel, a button or the first run's consent form is not the player touching the
-// level: the tutorial hand must still be there when the form has gone.
-TEST_P(MovingGuidesTest, ATapOnTheInterfaceDoesNotStopTheGuide) {
-  engine::RectTransform& canvas = engine::RectTransform::CreateObject("Form");
+// A canvas with one image over the screen's middle (kScreenPoint included).
+GameObject& CanvasOverTheMiddle(const char* name) {
+  engine::RectTransform& canvas = engine::RectTransform::CreateObject(name);
   canvas.gameObject().AddComponent<engine::Canvas>();
-  engine::RectTransform& button = engine::RectTransform::CreateObject("Accept", &canvas);
-  button.SetSizeDelta(Vector2(400.0f, 400.0f));  // the screen's middle, kScreenPoint included
-  button.gameObject().AddComponent<engine::Image>();
+  engine::RectTransform& image = engine::RectTransform::CreateObject("Image", &canvas);
+  image.SetSizeDelta(Vector2(400.0f, 400.0f));
+  image.gameObject().AddComponent<engine::Image>();
+  return canvas.gameObject();
+}
+
+// A tap on the HUD, a shell panel or the first run's consent form (all in the persistent scene)
+// is not the player touching the level: the tutorial hand must still be there when the form
+// has gone.
+TEST_P(MovingGuidesTest, ATapOnTheShellInterfaceDoesNotStopTheGuide) {
+  GameObject& form = CanvasOverTheMiddle("Form");
+  engine::DontDestroyOnLoad(form);
   HandGuide& guide = Make();
   StepUntilStarted(guide);
   test.input().Tap(kScreenPoint);
   test.StepFrames(3, kDt);
-  canvas.gameObject().SetActive(false);  // the form closes
+  form.SetActive(false);  // the form closes
   test.StepFrames(3, kDt);
   EXPECT_FALSE(Stopped(guide));
   test.input().Tap(Vector2(100.0f, 100.0f));
   test.StepFrames(2, kDt);
   EXPECT_TRUE(Stopped(guide)) << "a tap on the level still stops it";
+}
+
+// The interface levels are played on a canvas of their own scene: a press there is the player
+// starting to play.
+TEST_P(MovingGuidesTest, APressOnTheLevelsOwnCanvasStopsTheGuide) {
+  CanvasOverTheMiddle("LevelCanvas");
+  HandGuide& guide = Make();
+  StepUntilStarted(guide);
+  test.input().Down(kScreenPoint);
+  test.StepFrames(2, kDt);
+  EXPECT_TRUE(Stopped(guide));
 }
 
 TEST_P(MovingGuidesTest, TimeScaleZeroHoldsTheStartAndTheMotion) {
@@ -391,6 +410,22 @@ TEST_F(HandClickEffectTest, TouchesStopItOnlyWithOffAfterClick) {
   EXPECT_FALSE(stops.clickSequence.IsActive());
   EXPECT_TRUE(keepsGoing.gameObject().activeSelf());
   EXPECT_TRUE(keepsGoing.clickSequence.IsActive()) << "off by default: it keeps pressing while the player plays";
+}
+
+TEST_F(HandClickEffectTest, WithOffAfterClickAPressOnTheLevelsCanvasStopsItAndOneOnTheShellsDoesNot) {
+  auto& click = MakeClick();
+  click.offAfterClick = true;
+  GameObject& hud = CanvasOverTheMiddle("Hud");
+  engine::DontDestroyOnLoad(hud);
+  test.StepSeconds(0.3, kDt);
+  test.input().Tap(kScreenPoint);
+  test.StepSeconds(0.5, kDt);
+  ASSERT_TRUE(click.gameObject().activeSelf()) << "a HUD button is not the level";
+  hud.SetActive(false);
+  CanvasOverTheMiddle("LevelCanvas");
+  test.input().Tap(kScreenPoint);
+  test.StepSeconds(0.5, kDt);
+  EXPECT_FALSE(click.gameObject().activeSelf());
 }
 
 TEST_F(HandClickEffectTest, StartClickLoopRestartsFromTheOriginalScale) {

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/levels/doll_repair/ClothesPeg25.h"
 #include "game/levels/doll_repair/SewingNeedle25.h"
 #include "game/mechanics/SFXController.h"
@@ -194,6 +195,31 @@ const char* LastJobName(LastJob job) {
   return "";
 }
 void PrintTo(LastJob job, std::ostream* out) { *out << LastJobName(job); }
+
+// The hand pressing on the brush shows until the player's first press on the level (the brush,
+// on the level's own canvas); a pause and a resume on the HUD are not one.
+TEST_F(DollRepairTest, TheHandOnTheBrushGoesAtTheFirstPressOnTheLevelNotAtAPauseOnTheHud) {
+  // The HUD is an overlay canvas: its rectangles stand at their screen points.
+  const auto tapHud = [&](const std::string& path) {
+    const auto* button = Object(path).GetComponent<RectTransform>();
+    Press(Vector2(button->TransformPoint(Vector3(button->rect().center()))));
+    Release();
+    test.StepFrames(3);
+  };
+  GameObject& hand = Object("Canvas/BrushPressGuide");
+  StepUntil(Now(), 1.6);  // the brush can be dragged
+  ASSERT_TRUE(hand.activeSelf());
+  tapHud("GameStateChecker/HUD/PauseButton");
+  ASSERT_TRUE(keeper->isPause);
+  tapHud("GameStateChecker/HUD/PausePanel/Card/ResumeButton");
+  ASSERT_FALSE(keeper->isPause);
+  EXPECT_TRUE(hand.activeSelf()) << "the HUD is not the level";
+  test.StepSeconds(1.0);  // the pause panel shrinks away
+  Press(ScreenOf("Canvas/Brush"));
+  test.StepFrames(2);
+  EXPECT_FALSE(hand.activeSelf()) << "the press on the brush is the player starting";
+  Release();
+}
 
 // A second play of the level, in the same run, starts from its first step: nothing of the first
 // play (its jobs, its gate, its win) carries over.
