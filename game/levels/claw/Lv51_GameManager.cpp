@@ -4,11 +4,11 @@
 
 #include "engine/core/InstanceRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputState.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/shell/ShellCalls.h"
 #include "game/mechanics/PausableDrag.h"
+#include "game/shell/HandGuide.h"
 
 namespace game {
 
@@ -22,8 +22,9 @@ void Lv51_GameManager::Awake() {
 }
 
 void Lv51_GameManager::Update() {
-  const InputState& input = Input();
-  if (IsLevelPaused() || !canDropDoll || !(input.GetMouseButtonDown(0) || input.touchCount() > 0)) return;
+  // A press on the shell's interface (the pause or hint button, the consent form) is not a tap
+  // on the machine.
+  if (IsLevelPaused() || !canDropDoll || !PlayerTouchesLevel()) return;
   if (Lv51_CatHand* paw = catHand.Get()) paw->DropDoll();
   canDropDoll = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Lv51_GameManager: the claw level. A tap (a press, or any finger on the screen) drops the paw's
-// doll once the paw may let it go; not while paused. Each doll that counts is reported here:
+// doll once the paw may let it go; not while paused, and not by a press on the shell's
+// interface (the HUD's buttons, the consent form). Each doll that counts is reported here:
 // the correct-placement burst, the tutorial hand gone at the player's first, and the upper body
 // off to the pile and the next doll on the paw, or at the last one (the dolls plus `firstDoll`)
 // the picker's finale; then the win effect and GameStateChecker's GameWin 2 s later, once.

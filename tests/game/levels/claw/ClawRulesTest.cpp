@@ -2,6 +2,9 @@
 // is fetched.
 #include <gtest/gtest.h>
 
+#include "engine/scene/Objects.h"
+#include "engine/ui/RectTransform.h"
+
 #include "tests/game/levels/claw/ClawFixture.h"
 
 namespace game::testing {
@@ -35,6 +38,21 @@ TEST_F(ClawTest, TapsWaitForThePauseToEnd) {
   keeper->isPause = false;
   Tap(kTapPoint);
   EXPECT_TRUE(doll.isFalling) << "the tap after the pause";
+}
+
+// A tap on the HUD's pause button (or the first run's consent form) is meant for the shell: it
+// does not let the paw's doll fall.
+TEST_F(ClawTest, ATapOnThePauseButtonDoesNotDropTheDoll) {
+  ASSERT_TRUE(StepUntil([&] { return test.Logged("candrop Doll") && paw().currentDoll; }));
+  Doll& doll = *paw().currentDoll;
+  const auto& button = *engine::Find("GameStateChecker/HUD/PauseButton")->GetComponent<engine::RectTransform>();
+  test.Press(engine::Vector2(button.TransformPoint(engine::Vector3(button.rect().center()))));
+  test.Step();
+  test.Release();
+  test.Step();
+  ASSERT_TRUE(keeper->isPause) << "the tap reached the pause button";
+  EXPECT_FALSE(doll.isFalling);
+  EXPECT_TRUE(level->canDropDoll);
 }
 
 // A doll's miss check is left over from its drop: once the doll counts, or a fetch has begun, it
