@@ -129,6 +129,11 @@ int RunApplication(const CommandLine& options, const GameSetup& game) {
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         runtime.SetApplicationFocus(false);
       }
+      if (event.type == SDL_WINDOWEVENT &&
+          (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+           event.window.event == SDL_WINDOWEVENT_RESTORED)) {
+        rendering.RedrawNextFrame();
+      }
       mapper.Handle(event);
     }
     if (runtime.quitRequested()) break;

@@ -106,13 +106,17 @@ void RenderModule::Render() {
   }
   Collect();
   if (!runtime_.config().drawCapturedFramesOnly) {
-    backend_->Draw(MakeFrameView());
-    backend_->Present();
+    const FrameView frame = MakeFrameView();
+    if (!runtime_.config().useWindow || !shown_.Repeats(frame)) {
+      backend_->Draw(frame);
+      backend_->Present();
+    }
   }
   text_.EndFrame();
 }
 
 bool RenderModule::SaveScreenshot(const std::string& path) {
+  shown_.Forget();
   Collect();
   backend_->Draw(MakeFrameView());
   return backend_->SavePng(path);
