@@ -17,6 +17,7 @@ namespace {
                                                .Field("targetRawImage", &VideoPlayer::targetRawImage)
                                                .Field("isLooping", &VideoPlayer::isLooping)
                                                .Field("playOnAwake", &VideoPlayer::playOnAwake)
+                                               .Method("Prepare", &VideoPlayer::Prepare)
                                                .Method("Play", &VideoPlayer::Play)
                                                .Method("Pause", &VideoPlayer::Pause)
                                                .Method("Stop", &VideoPlayer::Stop);
@@ -36,13 +37,27 @@ void VideoPlayer::Play() {
     return;
   }
   if (playing_) return;
-  if (!targetTexture) targetTexture = std::make_shared<RenderTexture>(clip->width(), clip->height());
-  if (RawImage* image = targetRawImage.Get()) image->texture = targetTexture;
+  AttachTexture();
   if (!paused_) time_ = 0.0;
   playing_ = true;
   paused_ = false;
   frame_ = -1;
   ShowFrameAt(time_);
+}
+
+void VideoPlayer::Prepare() {
+  if (!clip) {
+    LogWarning("VideoPlayer on '" + name() + "': Prepare has no clip to show; set one");
+    return;
+  }
+  if (playing_ || paused_) return;
+  AttachTexture();
+  ShowFrameAt(0.0);
+}
+
+void VideoPlayer::AttachTexture() {
+  if (!targetTexture) targetTexture = std::make_shared<RenderTexture>(clip->width(), clip->height());
+  if (RawImage* image = targetRawImage.Get()) image->texture = targetTexture;
 }
 
 void VideoPlayer::Pause() {

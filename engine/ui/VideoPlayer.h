@@ -3,6 +3,8 @@
 // `targetTexture`, or, when that is empty, one the player makes at the clip's size the first
 // time it plays; each Play hands it to `targetRawImage` (when set) as that image's texture.
 //
+// Prepare hands the texture to the image and shows the first frame without playing, so a surface
+// fading in before the video starts shows the video, not a blank.
 // Time runs at frame step 7 (EffectsModule) on unscaled time, so a paused game does not hold a
 // finale. Play starts from the beginning, or goes on after Pause (a playing player goes on), and
 // shows its frame at once.
@@ -34,6 +36,7 @@ class VideoPlayer : public Behaviour, public TimedEffect {
   bool playOnAwake = true;
   Event<VideoPlayer&> loopPointReached;
 
+  void Prepare();
   void Play();
   void Pause();
   void Stop();
@@ -51,6 +54,7 @@ class VideoPlayer : public Behaviour, public TimedEffect {
 
  private:
   void ShowFrameAt(double seconds);
+  void AttachTexture();
 
   bool playing_ = false;
   bool paused_ = false;

@@ -29,6 +29,7 @@ void VideoFinale::ShowVideo() {
   if (std::exchange(shown_, true)) return;
   onShowVideo.Invoke();
   if (RawImage* surface = rawImage.Get()) {
+    if (VideoPlayer* video = videoPlayer.Get()) video->Prepare();  // the fade shows the first frame
     Tween::Fade(*surface, 1.0f, fadeInDuration).OnComplete([player = videoPlayer] {
       if (VideoPlayer* video = player.Get()) video->Play();
     });

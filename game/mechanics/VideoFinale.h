@@ -2,7 +2,7 @@
 // VideoFinale: how a level ends on a video. StartFinale, once per finale:
 //
 //   0 s                         the level's completion calls StartFinale
-//   videoDelay                  onShowVideo; rawImage fades in over fadeInDuration
+//   videoDelay                  onShowVideo; rawImage fades in over fadeInDuration, on the first frame
 //   videoDelay + fadeInDuration videoPlayer plays
 //   winDelay                    onWin; rawImage fades out over fadeOutDuration
 //   winDelay + fadeOutDuration  onFinished, then GameStateChecker's GameWin (when callGameWin)

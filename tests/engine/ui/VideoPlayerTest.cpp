@@ -138,6 +138,27 @@ TEST_F(VideoPlayerTest, PlayHandsTheTextureToTheRawImageAndPlayOnAwakePlays) {
   EXPECT_FALSE(player->isPlaying());
 }
 
+TEST_F(VideoPlayerTest, PrepareShowsTheFirstFrameOnTheImageWithoutPlaying) {
+  auto* image = GameObject::Create("Surface")->AddComponent<RawImage>();
+  VideoPlayer* player = MakePlayer();
+  player->playOnAwake = false;
+  player->targetRawImage = image;
+  player->Prepare();
+  ASSERT_TRUE(image->texture);
+  EXPECT_EQ(image->texture, player->targetTexture);
+  EXPECT_EQ(player->frame(), 0);
+  ExpectColor(player->targetTexture->GetPixel(0, 0), Color(0, 1, 0, 1));  // the square at its start
+  test.StepFrames(5, 0.1f);
+  EXPECT_FALSE(player->isPlaying());
+  EXPECT_EQ(player->frame(), 0) << "a prepared video waits for Play";
+  player->Play();
+  test.StepFrames(5, 0.1f);
+  EXPECT_EQ(player->frame(), 5);
+  player->Pause();
+  player->Prepare();  // a paused video keeps its place
+  EXPECT_EQ(player->frame(), 5);
+}
+
 TEST_F(VideoPlayerTest, ProblemsAreReportedAndTheSoundPartsStillPlay) {
   const auto broken = Assets().Load<VideoClip>("videos/broken.json");
   ASSERT_TRUE(broken);

@@ -23,6 +23,7 @@ constexpr float kFrame = 0.01f;
 struct Moments {
   std::optional<double> showVideo, videoPlaying, win, finished, gameWin;
   float alphaWhenPlaying = -1.0f;
+  bool fadedInOnTheFirstFrame = false;  // the surface showed the video's first frame while it faded in
 };
 
 // The small scene, and a level state keeper made in code.
@@ -50,6 +51,9 @@ class FinaleScene {
     finale->StartFinale();
     for (; now < seconds; now += kFrame) {
       test.Step(kFrame);
+      if (seen.showVideo && !seen.videoPlaying && surface->color.a > 0.0f && surface->color.a < 1.0f) {
+        seen.fadedInOnTheFirstFrame = surface->texture && surface->texture == video->targetTexture && video->frame() == 0;
+      }
       if (video->isPlaying() && !seen.videoPlaying) {
         seen.videoPlaying = now;
         seen.alphaWhenPlaying = surface->color.a;
@@ -95,6 +99,7 @@ TEST(VideoFinaleTest, TheSurfaceFadesInTheVideoPlaysTheSurfaceFadesOutAndTheLeve
     ExpectAt(seen.showVideo, c.videoDelay, "the fade-in");
     ExpectAt(seen.videoPlaying, c.videoDelay + c.fadeIn, "the video");
     EXPECT_NEAR(seen.alphaWhenPlaying, 1.0f, 1e-4f) << "the video plays on an opaque surface";
+    EXPECT_TRUE(seen.fadedInOnTheFirstFrame) << "the fade-in shows the video's first frame, not a blank";
     ExpectAt(seen.win, c.winDelay, "the fade-out");
     ExpectAt(seen.finished, c.winDelay + c.fadeOut, "the end");
     if (c.callGameWin) {
