@@ -54,9 +54,8 @@ GameObject* Lv9_GameManager::SpawnFish() {
     return nullptr;
   }
   GameObject* stage = currentStage();
-  GameObject* fish = Instantiate(*prefab, point->position() + Vector3(0.0f, -kSpawnBelow, 0.0f), Quaternion::identity(),
-                                 stage ? &stage->transform() : nullptr);
-  return fish;
+  return Instantiate(*prefab, point->position() + Vector3(0.0f, -kSpawnBelow, 0.0f), Quaternion::identity(),
+                     stage ? &stage->transform() : nullptr);
 }
 
 void Lv9_GameManager::CheckWinCondition() {
