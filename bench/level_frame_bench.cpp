@@ -18,6 +18,9 @@
 #include "engine/render/RenderModule.h"
 #include "engine/scene/Objects.h"
 #include "game/levels/car_repair/CarFinal30.h"
+#include "game/levels/carpet_cleaning/Lv6_BotGiat.h"
+#include "game/levels/carpet_cleaning/Lv6_GameManager.h"
+#include "engine/core/Quaternion.h"
 #include "game/levels/doll_sorting/Lv20_GameManagere.h"
 #include "game/levels/makeup_box/MakeupBox.h"
 #include "game/levels/makeup_box/MakeupBoxListItem.h"
@@ -137,6 +140,21 @@ std::function<void(LevelScene&, int)> CarryToAndFro(Vector3 press, Vector3 from,
   };
 }
 
+// Lv6: scrubbing, as the bottle leaves it: step 3 open and 25 detergent objects over the carpet
+// (five rows of five), for the machine to turn into suds and work up more.
+void LayDetergentForScrubbing() {
+  game::Lv6_GameManager& manager = *game::Lv6_GameManager::Instance();
+  manager.step1 = false;
+  manager.step3 = true;
+  const GameObject& detergent = *Find("DetergentBottle")->GetComponent<game::Lv6_BotGiat>()->objSpawn;
+  for (int row = 0; row < 5; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      const Vector3 at(-2.6f + 1.3f * static_cast<float>(column), 0.03f, -2.6f + 1.3f * static_cast<float>(row));
+      manager.botgiat.emplace_back(Instantiate(detergent, at, Quaternion::Euler(90.0f, 0.0f, 0.0f)));
+    }
+  }
+}
+
 // Lv7, Lv8: every piece on its outline, as once the last one has been dropped there.
 void FinishPicture(game::PolledPuzzleManager& manager) {
   for (const auto& piece : manager.puzzlePieces) piece->isPlaced = true;
@@ -173,6 +191,13 @@ const std::vector<LevelCase>& Cases() {
        [](LevelScene&, int) {}},
       {"Lv5", "the top key chain held and swept to and fro over the pile",
        CarryToAndFro(Vector3(3.0f, -7.4f, 0.0f), Vector3(-4.0f, -6.0f, 0.0f), Vector3(4.0f, -6.0f, 0.0f))},
+      {"Lv6", "the machine scrubbing to and fro over the carpet, turning detergent into suds and working up more",
+       [carry = CarryToAndFro(Vector3(1.0f, 0.9f, -5.4f), Vector3(-2.7f, 0.9f, -1.0f), Vector3(2.7f, 0.9f, 0.5f))](
+           LevelScene& level, int frame) {
+         if (frame == 0) LayDetergentForScrubbing();
+         carry(level, frame);
+       },
+       240},
       {"Lv7", "the finale: the sailboat picture pulsing, the confetti and the video over them",
        [](LevelScene&, int frame) {
          if (frame == 0) FinishPicture(*game::Lv6_PuzzleManager::Instance());
