@@ -24,16 +24,14 @@ run: build
 test: build
 	@ctest --preset $(PRESET) -j $(JOBS)
 
-# The peer scene needs a window: without a display it runs in a virtual X server.
+# The peer scene, the cold start and the window idle benches need a window: without a display
+# every bench runs in a virtual X server. bench_bare_window is the cold start's yardstick.
 bench: build
-	@for b in $(BUILD_DIR)/bench_*; do \
-	  [ "$$b" = "$(BUILD_DIR)/bench_peer_scene" ] && continue; \
+	@run() { if [ -n "$$DISPLAY" ]; then "$$@"; else xvfb-run -a -s "-screen 0 1080x1920x24" "$$@"; fi; }; \
+	for b in $(BUILD_DIR)/bench_*; do \
 	  [ "$$b" = "$(BUILD_DIR)/bench_bare_window" ] && continue; \
-	  echo "== $$b"; "$$b" || exit 1; \
+	  echo "== $$b"; run "$$b" || exit 1; \
 	done
-	@echo "== $(BUILD_DIR)/bench_peer_scene"
-	@if [ -n "$$DISPLAY" ]; then $(BUILD_DIR)/bench_peer_scene; \
-	else xvfb-run -a -s "-screen 0 1080x1920x24" $(BUILD_DIR)/bench_peer_scene; fi
 
 clean:
 	@rm -rf build

@@ -1,9 +1,13 @@
-// Frame cost of each level at its busiest moment, on the level's real scene, drawn headless (SDL's
-// offscreen software renderer at 540 x 960, the program's --headless path). A case names its
-// scene and what a finger keeps doing so every timed frame is that busiest moment; one case a
-// level, in the catalogue's order.
+// The levels table: per level, the load of its real scene (to its first frame stepped) and the
+// cost of a frame at its busiest moment, drawn headless (SDL's offscreen software renderer at
+// 540 x 960, the program's --headless path), as the median and the 99th percentile of the timed
+// frames (columns load_ms, p50_us, p99_us; docs/performance.md). A case names its scene and what
+// a finger keeps doing so every timed frame is that busiest moment; one case a level, in the
+// catalogue's order.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -382,27 +386,49 @@ const std::vector<LevelCase>& Cases() {
   return cases;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double Microseconds(Clock::duration duration) { return std::chrono::duration<double, std::micro>(duration).count(); }
+
+// The value below which `share` (0..1) of the sorted `values` lie.
+double Percentile(std::vector<double>& values, double share) {
+  if (values.empty()) return 0.0;
+  const size_t at = std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())));
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
+  return values[at];
+}
+
 void BM_LevelFrame(benchmark::State& state, const LevelCase& level) {
   LevelScene scene;
+  const Clock::time_point loadStart = Clock::now();
   if (!scene.Open(level.scene)) {
     state.SkipWithError("the scene or the renderer did not open");
     return;
   }
+  const double loadMicroseconds = Microseconds(Clock::now() - loadStart);
   while (scene.frame < level.warmUpFrames) {
     level.drive(scene, scene.frame++);
     scene.runtime->Step(kFrame);
   }
+  std::vector<double> frames;
+  frames.reserve(static_cast<size_t>(state.max_iterations));
   for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
     level.drive(scene, scene.frame++);
     scene.runtime->Step(kFrame);
+    frames.push_back(Microseconds(Clock::now() - start));
   }
+  state.counters["load_ms"] = loadMicroseconds / 1000.0;
+  state.counters["p50_us"] = Percentile(frames, 0.5);
+  state.counters["p99_us"] = Percentile(frames, 0.99);
   state.SetLabel(level.moment);
 }
 
 [[maybe_unused]] const bool registered = [] {
   for (const LevelCase& level : Cases()) {
     benchmark::RegisterBenchmark((std::string("BM_LevelFrame/") + level.scene).c_str(), BM_LevelFrame, level)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(300);
   }
   return true;
 }();
