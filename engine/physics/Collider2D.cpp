@@ -97,4 +97,8 @@ namespace {
 }();
 }  // namespace
 
+void SetCollidersEnabled(GameObject& object, bool enabled) {
+  for (Collider2D* collider : object.GetComponents<Collider2D>()) collider->SetEnabled(enabled);
+}
+
 }  // namespace engine

@@ -71,4 +71,7 @@ class Collider2D : public Behaviour {
   uint64_t serial_ = 0;                 // order of first entry into the world; ties in queries
 };
 
+// Switches every 2D collider of `object` on or off (its children's are their own).
+void SetCollidersEnabled(GameObject& object, bool enabled);
+
 }  // namespace engine

@@ -32,11 +32,6 @@ constexpr float kTurnSeconds = 0.5f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kPictureSeconds = 0.4f;
 
-
-void SetCollidersEnabled(GameObject& object, bool enabled) {
-  for (Collider2D* collider : object.GetComponents<Collider2D>()) collider->SetEnabled(enabled);
-}
-
 }  // namespace
 
 void Lv15_PuzzlePiece::Awake() {

@@ -19,14 +19,6 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-
-
-void SetCollidersEnabled(GameObject& object, bool enabled) {
-  for (Collider2D* collider : object.GetComponents<Collider2D>()) collider->SetEnabled(enabled);
-}
-
-}  // namespace
 
 void PuzzleManager::Awake() {
   if (puzzlePieces.empty()) LogWarning(name() + ": PuzzleManager has no puzzlePieces set in the scene, so it cannot be won");

@@ -24,10 +24,6 @@ constexpr float kJumpSeconds = 0.3f;
 constexpr float kJumpScale = 1.2f;
 constexpr float kSettleSeconds = 0.15f;
 
-void SetCollidersEnabled(GameObject& object, bool enabled) {
-  for (Collider2D* collider : object.GetComponents<Collider2D>()) collider->SetEnabled(enabled);
-}
-
 }  // namespace
 
 void PuzzleWear::Awake() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
@@ -24,10 +25,6 @@ constexpr float kBoxSeconds = 0.5f;
 constexpr float kChestGoneSeconds = 0.3f;
 constexpr float kHeldChestAlpha = 0.5f;
 constexpr float kRestoreChestSeconds = 1.0f;
-
-void SetCollidersEnabled(GameObject& object, bool enabled) {
-  for (Collider2D* collider : object.GetComponents<Collider2D>()) collider->SetEnabled(enabled);
-}
 
 }  // namespace
 
