@@ -1,6 +1,9 @@
 #include "engine/app/Application.h"
 
 #include <SDL2/SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +21,16 @@
 namespace engine {
 
 namespace {
+
+// Pictures, sounds and scenes are large blocks that live as long as a scene: served from their
+// own mappings, they go back to the system when a scene lets go of them instead of staying in
+// the heap (which otherwise raises the size it maps per block as big blocks are freed).
+void KeepLargeBlocksOutOfTheHeap() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlockBytes = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr int kUsualFrameRate = 60;
@@ -81,6 +94,7 @@ int RunApplication(const CommandLine& options, const GameSetup& game) {
                  error.c_str());
     return 0;
   };
+  KeepLargeBlocksOutOfTheHeap();
   Platform platform;
   std::string error;
   if (!platform.Start(options.headless, error)) return cannotOpen(error);
