@@ -4,7 +4,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/shell/HandGuide.h"
+#include "game/shell/PressOnLevel.h"
 
 namespace game {
 

@@ -4,40 +4,13 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/input/InputState.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/shell/PressOnLevel.h"
 
 namespace game {
 
 using namespace engine;
-
-namespace {
-
-// Whether `object` is the shell's interface (the HUD, a panel, the consent form), which lives
-// in the persistent scene; the level's own canvas is part of the level.
-bool IsShellInterface(const GameObject* object) {
-  return object && object->scene() == &Runtime::Current().scenes.persistentScene();
-}
-
-}  // namespace
-
-bool PlayerTouchesLevel() {
-  const InputState& input = Input();
-  const EventSystem& ui = EventSystem::Current();
-  for (const Touch& touch : input.touches()) {
-    // A lifting finger was down before: its press already counted, or was the shell's.
-    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) continue;
-    const PointerEventData* press = ui.PointerData(touch.fingerId);
-    if (!press || !IsShellInterface(press->pointerPressRaycast.gameObject.Get())) return true;
-  }
-  if (!input.GetMouseButtonDown(0)) return false;
-  const std::vector<RaycastResult> under = ui.RaycastAll(Vector2(input.mousePosition()));
-  return under.empty() || !IsShellInterface(under.front().gameObject.Get());
-}
 
 void HandGuide::Start() {
   spriteRenderer = Ref<SpriteRenderer>(GetComponent<SpriteRenderer>());

@@ -22,13 +22,6 @@
 
 namespace game {
 
-// True when the player touches the level this frame: a finger is down whose press did not land
-// on the shell's interface, or the primary button went down off it. Taps on the HUD, a shell
-// panel or the consent form (the persistent scene's canvases) are not the player starting to
-// play; a press on the level's own canvas is (the interface levels are played on one). The
-// "has started playing" test of the hands.
-bool PlayerTouchesLevel();
-
 class HandGuide : public engine::Behaviour {
  public:
   engine::Ref<engine::SpriteRenderer> spriteRenderer;  // taken when the guide starts

@@ -9,6 +9,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/TimeState.h"
 #include "game/shell/ShellCalls.h"
+#include "game/shell/PressOnLevel.h"
 
 namespace game {
 
@@ -58,7 +59,7 @@ void MoveBall::Update() {
     body->SetVelocity(thrown ? currentVelocity * kThrowFactor : Vector2::zero());
   }
   if (LevelInputStopped()) return;
-  if (input.GetMouseButtonDown(0)) {
+  if (PointerPressedOnLevel()) {
     const Vector3 point = GetInputWorldPosition();
     if (PressedOnThisBall(point) && drag_.Press(transform())) {
       isDragging = true;

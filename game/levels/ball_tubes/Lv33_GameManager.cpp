@@ -14,7 +14,7 @@
 #include "game/mechanics/DragAndInteract.h"
 #include "game/shell/ShellCalls.h"
 #include "game/shell/GameStateChecker.h"
-#include "engine/input/InputState.h"
+#include "game/shell/PressOnLevel.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ void Lv33_GameManager::Awake() {
 }
 
 void Lv33_GameManager::Update() {
-  if (LevelInputStopped() || isBallMoving || !Input().GetMouseButtonDown(0)) return;
+  if (LevelInputStopped() || isBallMoving || !PointerPressedOnLevel()) return;
   const Vector3 point = PointerWorldPosition(transform());
   const Collider2D* hit = Physics2D::OverlapPoint(Vector2(point.x, point.y));
   if (!hit) return;

@@ -8,7 +8,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/shell/ShellCalls.h"
 #include "game/mechanics/PausableDrag.h"
-#include "game/shell/HandGuide.h"
+#include "game/shell/PressOnLevel.h"
 
 namespace game {
 

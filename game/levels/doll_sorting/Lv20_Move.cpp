@@ -16,6 +16,7 @@
 #include "game/levels/doll_sorting/Lv20_GameManagere.h"
 #include "game/mechanics/DragAndInteract.h"
 #include "game/shell/ShellCalls.h"
+#include "game/shell/PressOnLevel.h"
 
 namespace game {
 
@@ -61,7 +62,7 @@ bool Lv20_Move::IsPicked() const {
 }
 
 void Lv20_Move::Update() {
-  if (Input().GetMouseButtonDown(0) && !State().currentDragging && MayTakeInput() && IsPicked()) StartDragging();
+  if (PointerPressedOnLevel() && !State().currentDragging && MayTakeInput() && IsPicked()) StartDragging();
   if (!isDragging) return;
   if (drag_.Drag()) {
     const Vector3 pointer = PointerWorldPosition(transform());

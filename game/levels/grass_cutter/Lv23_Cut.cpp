@@ -16,6 +16,7 @@
 #include "game/mechanics/DragAndInteract.h"
 #include "game/mechanics/PausableDrag.h"
 #include "game/shell/ShellCalls.h"
+#include "game/shell/PressOnLevel.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ void Lv23_Cut::Update() {
     return;
   }
   if (IsLevelPaused()) return;
-  if (input.GetMouseButtonDown(0)) isDragging = true;
+  if (PointerPressedOnLevel()) isDragging = true;
   if (!isDragging) return;
 
   targetPosition = GetMouseWorldPosition();

@@ -9,6 +9,7 @@
 #include "game/mechanics/DragAndInteract.h"
 #include "game/shell/ShellCalls.h"
 #include "game/mechanics/PausableDrag.h"
+#include "game/shell/PressOnLevel.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void Lv19_Item::Start() { angleDefault = transform().eulerAngles().z; }
 
 void Lv19_Item::Update() {
   if (isDone) return;
-  if (Input().GetMouseButtonDown(0) && !IsLevelPaused()) {
+  if (PointerPressedOnLevel() && !IsLevelPaused()) {
     const Vector3 pointer = PointerWorldPosition(transform());
     const Collider2D* picked = FrontMostSpriteAt(Vector2(pointer.x, pointer.y));
     if (picked && &picked->gameObject() == &gameObject() && !isPlaced) StartDragging();

@@ -11,6 +11,7 @@
 #include "game/levels/shoe_shelves/ShoeSlot.h"
 #include "game/mechanics/DragAndInteract.h"
 #include "game/shell/ShellCalls.h"
+#include "game/shell/PressOnLevel.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void ShoeDrag::Awake() {
 }
 
 void ShoeDrag::Update() {
-  if (Input().GetMouseButtonDown(0)) TryStartDrag();
+  if (PointerPressedOnLevel()) TryStartDrag();
   if (!isDragging) return;
   if (Input().GetMouseButton(0)) Drag();
   if (Input().GetMouseButtonUp(0)) EndDrag();

@@ -13,6 +13,7 @@
 #include "game/mechanics/PausableDrag.h"
 #include "game/shell/GameStateChecker.h"
 #include "game/mechanics/PictureFinishedLog.h"
+#include "game/shell/PressOnLevel.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ void Lv12_GameManagere::Awake() {
 void Lv12_GameManagere::Update() {
   if (gameWon) return;
   const InputState& input = Input();
-  if (input.GetMouseButtonDown(0) && !IsLevelPaused()) {
+  if (PointerPressedOnLevel() && !IsLevelPaused()) {
     const Vector3 pointer = PointerWorldPosition(transform());
     if (const Collider2D* front = FrontMostSpriteAt(Vector2(pointer.x, pointer.y))) {
       if (Lv12_PicturePiece* piece = front->GetComponent<Lv12_PicturePiece>()) piece->OnCustomMouseDown();

@@ -18,6 +18,7 @@
 #include "game/levels/toy_collecting/Lv24_TrashBin.h"
 #include "game/shell/ShellCalls.h"
 #include "game/mechanics/PausableDrag.h"
+#include "game/shell/PressOnLevel.h"
 
 namespace game {
 
@@ -70,7 +71,7 @@ void Lv24_MokriMove::Update() {
     isHandGuideActive = true;
     if (GameObject* guide = handGuide.Get()) guide->SetActive(true);
   }
-  if (input.GetMouseButtonDown(0)) {
+  if (PointerPressedOnLevel()) {
     isDragging = true;
     Play(kWalk, true);
   }

@@ -11,6 +11,7 @@
 #include "game/levels/toy_collecting/Lv24_GameManager.h"
 #include "game/mechanics/DragAndInteract.h"
 #include "game/shell/ShellCalls.h"
+#include "game/shell/PressOnLevel.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ void Lv24_TouchHandler::Update() {
     return;
   }
   if (IsLevelPaused()) return;
-  if (input.GetMouseButtonDown(0) && !isPlaced) {
+  if (PointerPressedOnLevel() && !isPlaced) {
     const Vector3 pointer = PointerWorldPosition(transform());
     const Collider2D* top = FrontMostSpriteAt(Vector2(pointer.x, pointer.y));
     if (top && &top->gameObject() == &gameObject() && carry_.Press(transform())) StartDragging();
