@@ -22,6 +22,7 @@
 #include "game/levels/torn_picture/Lv12_PicturePiece.h"
 #include "game/levels/toy_collecting/Lv24_GameManager.h"
 #include "game/levels/toy_collecting/Lv24_MokriMove.h"
+#include "game/levels/toy_collecting/Lv24_TouchHandler.h"
 #include "tests/game/levels/LevelPlayFixture.h"
 
 namespace game::testing {
@@ -40,9 +41,11 @@ struct ShellPressCase {
   std::string level;
   std::string next;
   std::function<Pressed()> find;
+  std::string stage = "";  // which part of the level, where it has more than one
 };
 
-void PrintTo(const ShellPressCase& row, std::ostream* out) { *out << row.level; }
+std::string NameOf(const ShellPressCase& row) { return row.level + row.stage; }
+void PrintTo(const ShellPressCase& row, std::ostream* out) { *out << NameOf(row); }
 
 template <class T>
 T* First(const std::function<bool(const T&)>& fits = [](const T&) { return true; }) {
@@ -58,7 +61,7 @@ bool Pressable(const Component& part) {
 }
 
 template <class T>
-Pressed PieceUnderButton(bool (*held)(const T&), const std::function<bool(const T&)>& fits = Pressable) {
+Pressed PieceUnderButton(bool (*held)(const T&), const std::function<bool(const T&)>& fits = [](const T&) { return true; }) {
   T* piece = First<T>([&](const T& candidate) { return Pressable(candidate) && fits(candidate); });
   EXPECT_NE(piece, nullptr);
   if (!piece) return {};
@@ -89,7 +92,7 @@ TEST_P(ShellPressTest, APressOnThePauseButtonIsNotAPressOnTheLevel) {
   }
   test.Press(engine::testing::TestRuntime::CentreOnOverlay(button));
   test.StepFrames(5);
-  EXPECT_FALSE(pressed.taken()) << GetParam().level << " took the press on the pause button";
+  EXPECT_FALSE(pressed.taken()) << NameOf(GetParam()) << " took the press on the pause button";
   test.Release();
   test.Step();
   EXPECT_TRUE(keeper->isPause) << "the tap reached the pause button";
@@ -98,6 +101,7 @@ TEST_P(ShellPressTest, APressOnThePauseButtonIsNotAPressOnTheLevel) {
 INSTANTIATE_TEST_SUITE_P(
     PollingLevels, ShellPressTest,
     ::testing::Values(
+        // The ribs take presses through their collider hooks, which leave the UI's presses alone.
         ShellPressCase{"Lv11", "Lv21",
                        [] { return PieceUnderButton<Lv11_RotatingCircle>([](const Lv11_RotatingCircle& rib) { return rib.isDragging(); }); }},
         ShellPressCase{"Lv12", "Lv13",
@@ -121,6 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
                          Lv24_GameManager::Instance()->trashBinToFalse = 0;
                          return DrivenTowardsTheButton<Lv24_MokriMove>([](const Lv24_MokriMove& doll) { return doll.isDragging; });
                        }},
+        ShellPressCase{"Lv24", "Lv25",
+                       [] {
+                         // Every toy in its bin: the pieces of the last stage are shown.
+                         Lv24_GameManager& manager = *Lv24_GameManager::Instance();
+                         manager.trashBinToFalse = 0;
+                         manager.listMokri.clear();
+                         manager.lastGameObject->SetActive(true);
+                         return PieceUnderButton<Lv24_TouchHandler>([](const Lv24_TouchHandler& piece) { return piece.isDragging; });
+                       },
+                       "LastStage"},
         ShellPressCase{"Lv29", "Lv30",
                        [] {
                          Lv33_GameManager* manager = First<Lv33_GameManager>();
@@ -133,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                        }},
         ShellPressCase{"Lv30", "Lv31",
                        [] { return PieceUnderButton<MoveBall>([](const MoveBall& ball) { return ball.isDragging; }); }}),
-    [](const ::testing::TestParamInfo<ShellPressCase>& info) { return info.param.level; });
+    [](const ::testing::TestParamInfo<ShellPressCase>& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace game::testing
