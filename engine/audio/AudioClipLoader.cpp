@@ -16,17 +16,18 @@ namespace engine {
 
 namespace {
 std::shared_ptr<AudioClip> SynthesisedClip(std::string name, const SynthDescription& description, const std::string& path) {
-  auto rendering = std::make_shared<std::future<RenderedSynth>>(
-      WorkerPool::Shared().Submit([description] { return RenderSynthSilently(description); }));
+  auto rendering = std::make_shared<std::future<std::optional<RenderedSynth>>>(WorkerPool::Shared().Submit(
+      [description] { return RenderSynthSilently(description, [] { return WorkerPool::Shared().stopping(); }); }));
   auto collect = [rendering, path]() -> std::vector<float> {
+    std::optional<RenderedSynth> rendered;
     try {
-      RenderedSynth rendered = rendering->get();
-      WarnIfClipped(rendered, path);
-      return std::move(rendered.samples);
-    } catch (const std::exception& failure) {
+      rendered = rendering->get();
+    } catch (const std::future_error& failure) {
       LogError(path + ": the synthesis did not finish (" + failure.what() + "); the clip is silent");
-      return {};
     }
+    if (!rendered) return {};
+    WarnIfClipped(*rendered, path);
+    return std::move(rendered->samples);
   };
   return AudioClip::CreatePending(std::move(name), 1, static_cast<int64_t>(SynthFrames(description)), collect);
 }

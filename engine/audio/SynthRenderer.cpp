@@ -121,7 +121,8 @@ size_t SynthFrames(const SynthDescription& description) {
   return std::max<size_t>(FramesOf(std::min(ClipLength(description), kLongestSeconds)), 1);
 }
 
-RenderedSynth RenderSynthSilently(const SynthDescription& description) {
+std::optional<RenderedSynth> RenderSynthSilently(const SynthDescription& description,
+                                                 const std::function<bool()>& abandon) {
   const size_t frames = SynthFrames(description);
   // Tails that ring past a set length are rendered too, to wrap (loopable) or fade (cut).
   const double tail = std::max(SoundingEnd(description) + EchoTail(description.echo) - frames / double(kMixerSampleRate), 0.0);
@@ -130,7 +131,10 @@ RenderedSynth RenderSynthSilently(const SynthDescription& description) {
   std::vector<float>& samples = rendered.samples;
   samples.assign(frames + (keepsTail ? FramesOf(std::min(tail, kLongestSeconds)) : 0), 0.0f);
   for (const SynthLayer& layer : description.layers) {
-    for (const NoteEvent& note : layer.notes) RenderNote(layer.instrument, note, samples);
+    for (const NoteEvent& note : layer.notes) {
+      if (abandon && abandon()) return std::nullopt;
+      RenderNote(layer.instrument, note, samples);
+    }
   }
   ApplyEcho(description.echo, samples);
   FinishLength(description, frames, samples);
@@ -145,7 +149,7 @@ void WarnIfClipped(const RenderedSynth& rendered, std::string_view where) {
 }
 
 std::vector<float> RenderSynth(const SynthDescription& description, std::string_view where) {
-  RenderedSynth rendered = RenderSynthSilently(description);
+  RenderedSynth rendered = *RenderSynthSilently(description);
   WarnIfClipped(rendered, where);
   return std::move(rendered.samples);
 }

@@ -3,6 +3,8 @@
 // layer through its oscillator, pitch bend and vibrato, filter and envelope; then the echo, the
 // wrap of a loopable clip's tails onto its start, and the clip's volume. The length rules are in
 // docs/audio.md. A mix that peaks above 1 is clipped with a warning naming `where`.
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +20,10 @@ struct RenderedSynth {
   std::vector<float> samples;
   float peak = 0.0f;
 };
-RenderedSynth RenderSynthSilently(const SynthDescription& description);
+// `abandon`, when given, is asked between notes; once it says yes the rendering stops and gives
+// nullopt (the process is ending).
+std::optional<RenderedSynth> RenderSynthSilently(const SynthDescription& description,
+                                                 const std::function<bool()>& abandon = {});
 void WarnIfClipped(const RenderedSynth& rendered, std::string_view where);
 // How many sample frames RenderSynth gives for `description`, without rendering it.
 size_t SynthFrames(const SynthDescription& description);

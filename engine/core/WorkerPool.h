@@ -5,8 +5,9 @@
 //
 //   std::future<std::vector<float>> samples = WorkerPool::Shared().Submit([d] { return Render(d); });
 //
-// Destroying the pool finishes the work already running and drops what has not started (its
-// futures then report a broken promise).
+// Destroying the pool drops the work that has not started (its futures then report a broken
+// promise) and waits for the work running; long work polls stopping() and gives up early.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -29,6 +30,9 @@ class WorkerPool {
   // The process's pool: one thread per spare core, at most four.
   static WorkerPool& Shared();
 
+  // True once the pool is being destroyed (the process is ending).
+  bool stopping() const { return stopping_.load(std::memory_order_relaxed); }
+
   template <class Work>
   auto Submit(Work work) -> std::future<std::invoke_result_t<Work>> {
     auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Work>()>>(std::move(work));
@@ -44,7 +48,7 @@ class WorkerPool {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::function<void()>> queue_;
-  bool stopping_ = false;
+  std::atomic<bool> stopping_ = false;
   std::vector<std::thread> threads_;
 };
 
