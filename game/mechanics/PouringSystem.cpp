@@ -9,6 +9,7 @@
 #include "engine/time/TimeState.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/shell/PressOnLevel.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void PouringSystem::Start() {
 }
 
 void PouringSystem::Update() {
-  if (Input().GetMouseButtonDown(0)) {
+  if (PointerPressedOnLevel()) {
     SetTargetPosition();
     StartPouring();
   } else if (Input().GetMouseButtonUp(0)) {

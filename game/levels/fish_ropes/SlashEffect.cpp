@@ -5,6 +5,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/mechanics/DragAndInteract.h"
 #include "game/mechanics/PausableDrag.h"
+#include "game/shell/PressOnLevel.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void SlashEffect::Update() {
   if (IsLevelPaused()) return;
   const InputState& input = Input();
   TrailRenderer* ribbon = trail.Get();
-  if (input.GetMouseButtonDown(0)) {
+  if (PointerPressedOnLevel()) {
     FollowPointer();
     if (ribbon) {
       ribbon->Clear();

@@ -8,6 +8,7 @@
 #include "game/levels/fish_ropes/Rope.h"
 #include "game/mechanics/DragAndInteract.h"
 #include "game/mechanics/PausableDrag.h"
+#include "game/shell/PressOnLevel.h"
 #include "game/shell/ShellCalls.h"
 
 namespace game {
@@ -21,7 +22,7 @@ Vector2 Flat(const Vector3& point) { return Vector2(point.x, point.y); }
 void SwipeDetector::Update() {
   if (IsLevelPaused()) return;
   const InputState& input = Input();
-  if (input.GetMouseButtonDown(0)) {
+  if (PointerPressedOnLevel()) {
     isSwiping_ = true;
     lastPos_ = Flat(PointerWorldPosition(transform()));
   }

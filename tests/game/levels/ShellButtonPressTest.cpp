@@ -16,6 +16,7 @@
 #include "game/levels/doll_sorting/Lv20_GameManagere.h"
 #include "game/levels/doll_sorting/Lv20_Move.h"
 #include "game/levels/fan_ribs/Lv11_RotatingCircle.h"
+#include "game/levels/fish_ropes/SwipeDetector.h"
 #include "game/levels/grass_cutter/Lv23_Cut.h"
 #include "game/levels/letters_stamps/Lv19_Item.h"
 #include "game/levels/shoe_shelves/ShoeDrag.h"
@@ -101,6 +102,10 @@ TEST_P(ShellPressTest, APressOnThePauseButtonIsNotAPressOnTheLevel) {
 INSTANTIATE_TEST_SUITE_P(
     PollingLevels, ShellPressTest,
     ::testing::Values(
+        // A swipe begins only with a press on the level, so a finger that goes on from the pause
+        // button across a rope cuts nothing.
+        ShellPressCase{"Lv9", "Lv10",
+                       [] { return DrivenTowardsTheButton<SwipeDetector>([](const SwipeDetector& swipe) { return swipe.isSwiping(); }); }},
         // The ribs take presses through their collider hooks, which leave the UI's presses alone.
         ShellPressCase{"Lv11", "Lv21",
                        [] { return PieceUnderButton<Lv11_RotatingCircle>([](const Lv11_RotatingCircle& rib) { return rib.isDragging(); }); }},
