@@ -6,7 +6,6 @@
 
 #include "BuildPaths.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/InstanceRegistry.h"
 #include "engine/core/LayerNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
@@ -52,7 +51,6 @@ struct Runtime::Services {
   InputState input;
   PrefsStore prefs;
   AssetDatabase assets;
-  InstanceRegistry instances;
 };
 
 Runtime::Runtime(RuntimeConfig config)
@@ -66,7 +64,6 @@ Runtime::Runtime(RuntimeConfig config)
       input(services_->input),
       prefs(services_->prefs),
       assets(services_->assets),
-      instances(services_->instances),
       world_(std::make_unique<World>(time, assets, layers, config_.assetsDirectory + "/scenes")),
       world(*world_),
       objects(world.objects),
@@ -160,7 +157,6 @@ RandomSource& Random() { return Runtime::Current().random; }
 SceneManager& Scenes() { return Runtime::Current().scenes; }
 AssetDatabase& Assets() { return Runtime::Current().assets; }
 LayerNames& Layers() { return Runtime::Current().layers; }
-InstanceRegistry& Instances() { return Runtime::Current().instances; }
 
 void Runtime::SetApplicationFocus(bool hasFocus) { lifecycle.BroadcastApplicationFocus(hasFocus); }
 void Runtime::SetApplicationPause(bool paused) { lifecycle.BroadcastApplicationPause(paused); }

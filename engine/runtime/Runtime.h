@@ -17,7 +17,6 @@ namespace engine {
 
 class AssetDatabase;
 class InputState;
-class InstanceRegistry;
 class LayerNames;
 class Lifecycle;
 class Logger;
@@ -113,7 +112,6 @@ class Runtime {
   InputState& input;
   PrefsStore& prefs;
   AssetDatabase& assets;
-  InstanceRegistry& instances;
   std::vector<std::unique_ptr<Module>> modules;
 
  private:
@@ -148,6 +146,5 @@ RandomSource& Random();
 SceneManager& Scenes();
 AssetDatabase& Assets();
 LayerNames& Layers();
-InstanceRegistry& Instances();
 
 }  // namespace engine

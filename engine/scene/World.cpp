@@ -35,6 +35,8 @@ World& World::Current() {
 
 World* World::TryCurrent() { return currentWorld; }
 
+InstanceRegistry& Instances() { return World::Current().instances; }
+
 void World::DestroyLater(Object& object, float delaySeconds) {
   pendingDestroys_.push_back({Ref<Object>(&object), time.time + delaySeconds});
 }

@@ -1,8 +1,9 @@
 #pragma once
 // World: the objects of one run and what drives them: the object table that owns every
 // GameObject and Component, the scheduler of routines and calls by name, the lifecycle that runs
-// the behaviours' hooks, and the scenes that list the objects. The Runtime owns one; while it
-// exists it is the current World, which GameObject, Instantiate, Destroy and the scene loader use.
+// the behaviours' hooks, the scenes that list the objects, and the registry of single instances.
+// The Runtime owns one; while it exists it is the current World, which GameObject, Instantiate,
+// Destroy, Instances() and the scene loader use.
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/InstanceRegistry.h"
 
 namespace engine {
 
@@ -43,7 +45,9 @@ class World {
   World* previous_;
 
  public:
-  // Destroyed in reverse: the scenes' objects go first, the table (and what is left in it) last.
+  // Destroyed in reverse: the scenes' objects go first, the table (and what is left in it) last,
+  // then the single instances' handles.
+  InstanceRegistry instances;
   ObjectTable objects;
   Scheduler scheduler;
   Lifecycle lifecycle;

@@ -6,9 +6,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/UrlForLog.h"
-#include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 
 namespace game {
 
@@ -50,9 +50,8 @@ QRVLoadNetwork* QRVLoadNetwork::Instance() {
 
 void QRVLoadNetwork::Init() {
   if (!engine::Runtime::TryCurrent() || engine::Instances().Get<QRVLoadNetwork>()) return;
-  engine::GameObject* object = engine::GameObject::Create("QRVLoadNetwork");
-  engine::DontDestroyOnLoad(*object);
-  engine::Instances().Set(object->AddComponent<QRVLoadNetwork>());
+  auto* made = engine::GameObject::Create("QRVLoadNetwork")->AddComponent<QRVLoadNetwork>();
+  engine::ClaimInstance(*made, {engine::SecondCopy::StaysAside, engine::InstanceLifetime::AcrossScenes});
 }
 
 engine::Coroutine QRVLoadNetwork::StartDownloadText(std::string url, TextComplete complete,

@@ -4,7 +4,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 
 namespace game {
 
@@ -25,11 +26,7 @@ QRVPoolingGameManager* QRVPoolingGameManager::Instance() {
 int64_t QRVPoolingGameManager::KeyOf(const engine::GameObject& original) { return HandleKey(original); }
 
 void QRVPoolingGameManager::Awake() {
-  if (Instance() && Instance() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  engine::Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject});
 }
 
 QRVPoolingGameItem& QRVPoolingGameManager::TakeOrMake(const engine::GameObject& original,

@@ -3,9 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 
 namespace game {
 
@@ -14,12 +14,7 @@ using namespace engine;
 QRVSoundManagement* QRVSoundManagement::instance() { return Instances().Get<QRVSoundManagement>(); }
 
 void QRVSoundManagement::Awake() {
-  if (QRVSoundManagement* earlier = instance(); earlier && earlier != this) {
-    Destroy(&gameObject());
-    return;
-  }
-  Instances().Set<QRVSoundManagement>(this);
-  DontDestroyOnLoad(gameObject());
+  if (!ClaimInstance(*this, {SecondCopy::RemovesItsObject, InstanceLifetime::AcrossScenes})) return;
   for (QRVSound& sound : sounds) {
     auto* source = gameObject().AddComponent<AudioSource>();
     source->clip = sound.clip;

@@ -3,9 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 
 namespace game {
 
@@ -14,11 +14,7 @@ using namespace engine;
 SFXController* SFXController::Instance() { return Instances().Get<SFXController>(); }
 
 void SFXController::Awake() {
-  if (SFXController* earlier = Instance(); earlier && earlier != this) {
-    Destroy(&gameObject());
-    return;
-  }
-  Instances().Set<SFXController>(this);
+  if (!ClaimInstance(*this, {SecondCopy::RemovesItsObject})) return;
   if (ParticleSystem* particles = winParticles.Get()) winSound = particles->GetComponent<AudioSource>();
   if (!winParticles) LogWarning(name() + ": SFXController has no winParticles, so the win effect shows nothing");
 }

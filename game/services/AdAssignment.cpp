@@ -4,8 +4,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/SdkModule.h"
 #include "game/services/AdsErrorPopup.h"
-#include "game/services/LongLivedInstance.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 
 namespace game {
 
@@ -13,7 +13,9 @@ using namespace engine;
 
 AdAssignment* AdAssignment::Instance() { return Instances().Get<AdAssignment>(); }
 
-void AdAssignment::Awake() { ClaimOrDestroyOwnObject(*this); }
+void AdAssignment::Awake() {
+  engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject, engine::InstanceLifetime::AcrossScenes});
+}
 
 void AdAssignment::Init() {
   Sdk().mediation().Init({});

@@ -3,8 +3,8 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/services/LongLivedInstance.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 
 namespace game {
 
@@ -12,7 +12,9 @@ using namespace engine;
 
 AdsErrorPopup* AdsErrorPopup::Instance() { return Instances().Get<AdsErrorPopup>(); }
 
-void AdsErrorPopup::Awake() { ClaimOrDestroyOwnComponent(*this); }
+void AdsErrorPopup::Awake() {
+  engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsComponent, engine::InstanceLifetime::AcrossScenes});
+}
 
 void AdsErrorPopup::Start() {
   if (Button* button = okButton.Get()) {

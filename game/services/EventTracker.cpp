@@ -4,8 +4,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/SdkModule.h"
 #include "game/services/FirebaseInit.h"
-#include "game/services/LongLivedInstance.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 
 namespace game {
 
@@ -13,7 +13,9 @@ using namespace engine;
 
 EventTracker* EventTracker::Instance() { return Instances().Get<EventTracker>(); }
 
-void EventTracker::Awake() { ClaimOrDestroyOwnObject(*this); }
+void EventTracker::Awake() {
+  engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject, engine::InstanceLifetime::AcrossScenes});
+}
 
 bool EventTracker::Send(const std::string& event, const std::string& levelName) {
   const FirebaseInit* firebase = FirebaseInit::Instance();

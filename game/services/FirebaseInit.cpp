@@ -6,8 +6,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/SdkModule.h"
 #include "game/services/InternetChecker.h"
-#include "game/services/LongLivedInstance.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 
 namespace game {
 
@@ -25,7 +25,9 @@ std::function<void(Args...)> ForLiving(FirebaseInit* self, void (FirebaseInit::*
 
 FirebaseInit* FirebaseInit::Instance() { return Instances().Get<FirebaseInit>(); }
 
-void FirebaseInit::Awake() { ClaimOrDestroyOwnObject(*this); }
+void FirebaseInit::Awake() {
+  engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject, engine::InstanceLifetime::AcrossScenes});
+}
 
 void FirebaseInit::Start() {
   InternetChecker* checker = InternetChecker::Instance();

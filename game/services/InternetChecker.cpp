@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/services/LongLivedInstance.h"
+#include "engine/scene/InstanceClaim.h"
 #include "game/services/UMP.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceRegistry.h"
 
 namespace game {
 
@@ -12,7 +12,9 @@ using namespace engine;
 
 InternetChecker* InternetChecker::Instance() { return Instances().Get<InternetChecker>(); }
 
-void InternetChecker::Awake() { TakeOverFromEarlier(*this); }
+void InternetChecker::Awake() {
+  engine::ClaimInstance(*this, {engine::SecondCopy::TakesOver, engine::InstanceLifetime::AcrossScenes});
+}
 
 void InternetChecker::Start() {
   Invoke("InitUMP", 1.0f);

@@ -8,8 +8,8 @@
 #include "engine/sdk/AdditionalConsent.h"
 #include "engine/sdk/SdkModule.h"
 #include "game/services/AdAssignment.h"
-#include "game/services/LongLivedInstance.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/time/TimeState.h"
 
@@ -33,7 +33,9 @@ std::function<void(std::optional<FormError>)> ForLiving(UMP* self, void (UMP::*h
 
 UMP* UMP::Instance() { return Instances().Get<UMP>(); }
 
-void UMP::Awake() { TakeOverFromEarlier(*this); }
+void UMP::Awake() {
+  engine::ClaimInstance(*this, {engine::SecondCopy::TakesOver, engine::InstanceLifetime::AcrossScenes});
+}
 
 void UMP::InitUMP() {
   const int gdpr = Prefs().GetInt(kGdprKey, -1);

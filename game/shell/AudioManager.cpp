@@ -9,8 +9,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/services/LongLivedInstance.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/PrefsStore.h"
@@ -35,7 +35,9 @@ void SetLabel(const Ref<Text>& label, bool on) {
 
 AudioManager* AudioManager::Instance() { return Instances().Get<AudioManager>(); }
 
-void AudioManager::Awake() { ClaimOrDestroyOwnObject(*this); }
+void AudioManager::Awake() {
+  engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject, engine::InstanceLifetime::AcrossScenes});
+}
 
 void AudioManager::OnEnable() {
   sceneLoaded_ = Scenes().sceneLoaded.Add(Ref<Object>(this), [this](Scene& scene) { OnSceneLoaded(scene); });

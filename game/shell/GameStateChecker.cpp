@@ -13,14 +13,14 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/EventSystem.h"
 #include "game/services/EventTracker.h"
-#include "game/services/LongLivedInstance.h"
+#include "engine/scene/InstanceClaim.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/LevelButtonManager.h"
 #include "game/shell/NextLevel.h"
 #include "game/shell/PanelPopup.h"
 #include "game/shell/SceneTransition.h"
 #include "game/shell/StickerManager.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -45,7 +45,8 @@ GameStateChecker* GameStateChecker::Instance() { return Instances().Get<GameStat
 
 void GameStateChecker::Awake() {
   Time().timeScale = 1.0f;
-  if (!ClaimOrDestroyOwnObject(*this)) return;
+  const engine::InstanceRule rule{engine::SecondCopy::RemovesItsObject, engine::InstanceLifetime::AcrossScenes};
+  if (!engine::ClaimInstance(*this, rule)) return;
   // The reset and the win use these without asking again; say once what the scene lacks.
   std::string missing;
   const auto need = [&missing](bool present, const char* field) {

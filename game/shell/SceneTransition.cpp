@@ -10,8 +10,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/services/EventTracker.h"
-#include "game/services/LongLivedInstance.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/RandomSource.h"
 #include "engine/scene/SceneManager.h"
 
@@ -22,7 +22,8 @@ using namespace engine;
 SceneTransition* SceneTransition::Instance() { return Instances().Get<SceneTransition>(); }
 
 void SceneTransition::Awake() {
-  if (!ClaimOrDestroyOwnObject(*this)) return;
+  const engine::InstanceRule rule{engine::SecondCopy::RemovesItsObject, engine::InstanceLifetime::AcrossScenes};
+  if (!engine::ClaimInstance(*this, rule)) return;
   if (Image* shape = transitionImage.Get()) {
     shape->gameObject().SetActive(true);
     shape->transform().SetLocalScale(Vector3::one() * startScale);

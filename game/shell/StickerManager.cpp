@@ -9,8 +9,8 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/services/AdAssignment.h"
-#include "game/services/LongLivedInstance.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/storage/PrefsStore.h"
 
 namespace game {
@@ -19,7 +19,9 @@ using namespace engine;
 
 StickerManager* StickerManager::Instance() { return Instances().Get<StickerManager>(); }
 
-void StickerManager::Awake() { ClaimOrDestroyOwnObject(*this); }
+void StickerManager::Awake() {
+  engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject, engine::InstanceLifetime::AcrossScenes});
+}
 
 void StickerManager::Start() { CollectStickerTexts(); }
 

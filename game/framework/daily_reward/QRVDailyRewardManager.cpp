@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/framework/QRVClock.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/storage/PrefsStore.h"
 
 namespace game {
@@ -27,11 +27,7 @@ QRVDailyRewardManager* QRVDailyRewardManager::Instance() {
 }
 
 void QRVDailyRewardManager::Awake() {
-  if (Instance() && Instance() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  engine::Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject});
 }
 
 int QRVDailyRewardManager::OpenGameCount() const { return engine::Prefs().GetInt(kOpenCount, -1); }

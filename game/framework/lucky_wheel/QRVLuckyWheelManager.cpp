@@ -5,10 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/framework/QRVDate.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/storage/PrefsStore.h"
 
 namespace game {
@@ -25,12 +25,7 @@ constexpr const char* kNeverSpun = "86400";
 QRVLuckyWheelManager* QRVLuckyWheelManager::Instance() { return engine::Instances().Get<QRVLuckyWheelManager>(); }
 
 void QRVLuckyWheelManager::Awake() {
-  if (Instance() && Instance() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  engine::DontDestroyOnLoad(gameObject());
-  engine::Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject, engine::InstanceLifetime::AcrossScenes});
 }
 
 void QRVLuckyWheelManager::Start() { RegisterLiveData(); }

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 
 namespace QRVUIManager {
 
@@ -25,12 +25,7 @@ QRVViewManagement* QRVViewManagement::Existing() {
 }
 
 void QRVViewManagement::Awake() {
-  if (Instance() && Instance() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  engine::DontDestroyOnLoad(gameObject());
-  engine::Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject, engine::InstanceLifetime::AcrossScenes});
 }
 
 void QRVViewManagement::Start() {

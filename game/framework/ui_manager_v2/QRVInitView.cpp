@@ -6,7 +6,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/framework/QRVPoolingGameManager.h"
 #include "game/framework/QRVResources.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 
 namespace QRVUIManagerV2 {
 
@@ -18,7 +19,7 @@ namespace {
 
 QRVInitView* QRVInitView::Instance() { return engine::Instances().Get<QRVInitView>(); }
 
-void QRVInitView::Awake() { engine::Instances().Set(this); }
+void QRVInitView::Awake() { engine::ClaimInstance(*this, {engine::SecondCopy::Replaces}); }
 
 QRVView* QRVInitView::Init(const QRVView& view, engine::Transform* parent) {
   const engine::TypeInfo* type = view.typeInfo();

@@ -7,7 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/framework/QRVPoolingGameManager.h"
 #include "game/framework/ui_manager_v2/QRVInitView.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 
 namespace QRVUIManagerV2 {
 
@@ -23,7 +24,7 @@ namespace {
 
 QRVView* QRVView::Instance() { return engine::Instances().Get<QRVView>(); }
 
-void QRVView::Awake() { engine::Instances().Set<QRVView>(this); }
+void QRVView::Awake() { engine::ClaimInstance(*this, {engine::SecondCopy::Replaces}); }
 
 void QRVView::OnDestroy() {
   QRVMono::OnDestroy();

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
@@ -16,7 +17,7 @@ using namespace engine;
 Lv32_GameManager* Lv32_GameManager::Instance() { return Instances().Get<Lv32_GameManager>(); }
 
 void Lv32_GameManager::Awake() {
-  Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::Replaces});
   if (bins.empty()) LogWarning(name() + ": Lv32_GameManager has no bins set in the scene, so it cannot be won");
 }
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
@@ -15,7 +16,7 @@ using namespace engine;
 Lv14_GameManagere* Lv14_GameManagere::Instance() { return Instances().Get<Lv14_GameManagere>(); }
 
 void Lv14_GameManagere::Awake() {
-  if (!Instance()) Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::StaysAside});
   if (videoFinale) {
     videoFinale->onWin.AddListener(Ref<Object>(this), [this] { WinGame(); });
   } else {

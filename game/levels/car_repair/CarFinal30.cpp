@@ -7,7 +7,7 @@
 #include "game/levels/car_repair/Wheel30.h"
 #include "game/levels/car_repair/WheelOld30.h"
 #include "game/mechanics/NamedSound.h"
-#include "game/mechanics/SceneInstance.h"
+#include "engine/scene/InstanceClaim.h"
 
 namespace game {
 
@@ -23,7 +23,9 @@ void Show(const Ref<GameObject>& object, bool shown) {
 
 CarFinal30* CarFinal30::Instance() { return Instances().Get<CarFinal30>(); }
 
-void CarFinal30::Awake() { ClaimSceneInstanceOrRemoveComponent(*this, "gate"); }
+void CarFinal30::Awake() {
+  engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsComponent, engine::InstanceLifetime::Scene, "gate"});
+}
 
 void CarFinal30::Start() { SubscribeToEvents(); }
 

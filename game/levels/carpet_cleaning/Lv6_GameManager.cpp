@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Objects.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/shell/ShellCalls.h"
 
@@ -16,12 +16,10 @@ using namespace engine;
 Lv6_GameManager* Lv6_GameManager::Instance() { return Instances().Get<Lv6_GameManager>(); }
 
 void Lv6_GameManager::Awake() {
-  if (Lv6_GameManager* earlier = Instance(); earlier && earlier != this) {
+  if (!engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject})) {
     LogWarning(name() + ": a second Lv6_GameManager removes itself; the scene needs one");
-    Destroy(&gameObject());
     return;
   }
-  Instances().Set(this);
   if (!heart) LogWarning(name() + ": Lv6_GameManager needs heart set in the scene");
 }
 

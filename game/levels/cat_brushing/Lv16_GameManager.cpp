@@ -1,11 +1,11 @@
 #include "game/levels/cat_brushing/Lv16_GameManager.h"
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/shell/ShellCalls.h"
-#include "game/mechanics/SceneInstance.h"
+#include "engine/scene/InstanceClaim.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -15,7 +15,7 @@ using namespace engine;
 Lv16_GameManager* Lv16_GameManager::Instance() { return Instances().Get<Lv16_GameManager>(); }
 
 void Lv16_GameManager::Awake() {
-  if (!ClaimSceneInstanceOrDestroyObject(*this)) return;
+  if (!engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject})) return;
   if (hairs.empty()) LogWarning(name() + ": Lv16_GameManager has no hairs listed, so it wins at the first hair taken");
 }
 

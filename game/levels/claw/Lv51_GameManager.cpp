@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
@@ -17,7 +18,7 @@ using namespace engine;
 Lv51_GameManager* Lv51_GameManager::Instance() { return Instances().Get<Lv51_GameManager>(); }
 
 void Lv51_GameManager::Awake() {
-  if (!Instance()) Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::StaysAside});
   if (!catHand || !pickerHand) LogWarning(name() + ": Lv51_GameManager needs its catHand and pickerHand set in the scene");
 }
 

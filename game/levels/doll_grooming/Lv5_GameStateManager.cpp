@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
@@ -23,12 +24,10 @@ void DropDestroyed(std::vector<Ref<GameObject>>& list) {
 Lv5_GameStateManager* Lv5_GameStateManager::Instance() { return Instances().Get<Lv5_GameStateManager>(); }
 
 void Lv5_GameStateManager::Awake() {
-  if (Lv5_GameStateManager* earlier = Instance(); earlier && earlier != this) {
+  if (!engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject})) {
     LogWarning(name() + ": a second Lv5_GameStateManager removes itself; the scene needs one");
-    Destroy(&gameObject());
     return;
   }
-  Instances().Set(this);
   std::string missing;
   const auto need = [&missing](bool present, const char* field) {
     if (!present) missing += std::string(missing.empty() ? "" : ", ") + field;

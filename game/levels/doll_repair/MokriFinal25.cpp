@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/mechanics/SceneInstance.h"
+#include "engine/scene/InstanceClaim.h"
 #include "game/shell/GameStateChecker.h"
 #include "game/shell/ShellCalls.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceRegistry.h"
 
 namespace game {
 
@@ -14,7 +14,9 @@ using namespace engine;
 
 MokriFinal25* MokriFinal25::Instance() { return Instances().Get<MokriFinal25>(); }
 
-void MokriFinal25::Awake() { ClaimSceneInstanceOrRemoveComponent(*this, "gate"); }
+void MokriFinal25::Awake() {
+  engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsComponent, engine::InstanceLifetime::Scene, "gate"});
+}
 
 void MokriFinal25::Start() { SubscribeToEvents(); }
 

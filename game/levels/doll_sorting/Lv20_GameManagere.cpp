@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
 #include "engine/render/SpriteRenderer.h"
@@ -29,7 +30,7 @@ void Play(const Ref<Skeleton>& skeleton, const char* animation, bool loop) {
 Lv20_GameManagere* Lv20_GameManagere::Instance() { return Instances().Get<Lv20_GameManagere>(); }
 
 void Lv20_GameManagere::Awake() {
-  if (!Instance()) Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::StaysAside});
   if (allTiles.empty()) LogWarning(name() + ": allTiles is empty, so the level cannot be won");
 }
 

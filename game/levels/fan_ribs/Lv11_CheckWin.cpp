@@ -1,12 +1,12 @@
 #include "game/levels/fan_ribs/Lv11_CheckWin.h"
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/shell/ShellCalls.h"
-#include "game/mechanics/SceneInstance.h"
+#include "engine/scene/InstanceClaim.h"
 #include "game/shell/GameStateChecker.h"
 #include "game/mechanics/PictureFinishedLog.h"
 
@@ -16,7 +16,7 @@ using namespace engine;
 
 Lv11_CheckWin* Lv11_CheckWin::Instance() { return Instances().Get<Lv11_CheckWin>(); }
 
-void Lv11_CheckWin::Awake() { ClaimSceneInstanceOrDestroyObject(*this); }
+void Lv11_CheckWin::Awake() { engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject}); }
 
 bool Lv11_CheckWin::CheckAllWingsCorrect() const {
   for (const Ref<Lv11_RotatingCircle>& rib : wing) {

@@ -1,6 +1,6 @@
 #include "game/levels/fan_ribs/Lv11_RotatingCircle.h"
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/FrontMostSprite.h"
 #include "engine/runtime/Runtime.h"

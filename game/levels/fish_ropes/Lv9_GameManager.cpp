@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
@@ -23,7 +24,7 @@ T* StageEntry(const std::vector<Ref<T>>& list, int index) {
 Lv9_GameManager* Lv9_GameManager::Instance() { return Instances().Get<Lv9_GameManager>(); }
 
 void Lv9_GameManager::Awake() {
-  if (!Instance()) Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::StaysAside});
   if (listGame.size() < static_cast<size_t>(indexWin) || listMokri.size() < listGame.size() ||
       listSpawnPoint.size() < listGame.size()) {
     LogWarning(name() + ": Lv9_GameManager needs a root, a character parent and a spawn point for each of its " +

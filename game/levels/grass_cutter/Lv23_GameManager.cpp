@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/runtime/Runtime.h"
@@ -10,7 +10,7 @@
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/shell/ShellCalls.h"
-#include "game/mechanics/SceneInstance.h"
+#include "engine/scene/InstanceClaim.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -20,7 +20,7 @@ using namespace engine;
 Lv23_GameManager* Lv23_GameManager::Instance() { return Instances().Get<Lv23_GameManager>(); }
 
 void Lv23_GameManager::Awake() {
-  if (!ClaimSceneInstanceOrDestroyObject(*this)) return;
+  if (!engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject})) return;
   if (glass.empty()) LogWarning(name() + ": Lv23_GameManager has no blades listed, so it wins at the first cut");
 }
 

@@ -4,10 +4,10 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/mechanics/NamedSound.h"
-#include "game/mechanics/SceneInstance.h"
+#include "engine/scene/InstanceClaim.h"
 #include "game/shell/GameStateChecker.h"
 #include "game/shell/ShellCalls.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceRegistry.h"
 
 namespace game {
 
@@ -19,7 +19,9 @@ constexpr const char* kCorrectSound = "Correct";
 
 GuitarFinal26* GuitarFinal26::Instance() { return Instances().Get<GuitarFinal26>(); }
 
-void GuitarFinal26::Awake() { ClaimSceneInstanceOrRemoveComponent(*this, "gate"); }
+void GuitarFinal26::Awake() {
+  engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsComponent, engine::InstanceLifetime::Scene, "gate"});
+}
 
 void GuitarFinal26::Start() { SubscribeToEvents(); }
 

@@ -2,7 +2,8 @@
 
 #include <limits>
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -19,7 +20,7 @@ using namespace engine;
 Lv53_KeyChainManager* Lv53_KeyChainManager::Instance() { return Instances().Get<Lv53_KeyChainManager>(); }
 
 void Lv53_KeyChainManager::Awake() {
-  if (!Instance()) Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::StaysAside});
   if (row1.empty() || row2.empty()) LogWarning(name() + ": a row of slots is empty, so the level cannot be won");
 }
 

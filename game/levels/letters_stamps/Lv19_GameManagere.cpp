@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
@@ -24,7 +25,7 @@ bool AllDone(const std::vector<Ref<T>>& items) {
 Lv19_GameManagere* Lv19_GameManagere::Instance() { return Instances().Get<Lv19_GameManagere>(); }
 
 void Lv19_GameManagere::Awake() {
-  if (!Instance()) Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::StaysAside});
 }
 
 void Lv19_GameManagere::CheckStamp() {

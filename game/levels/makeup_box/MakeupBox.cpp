@@ -6,7 +6,7 @@
 #include "game/levels/makeup_box/MakeupBoxListItem.h"
 #include "game/mechanics/NamedSound.h"
 #include "game/mechanics/SFXController.h"
-#include "game/mechanics/SceneInstance.h"
+#include "engine/scene/InstanceClaim.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -16,7 +16,7 @@ using namespace engine;
 MakeupBox* MakeupBox::Instance() { return Instances().Get<MakeupBox>(); }
 
 void MakeupBox::Awake() {
-  if (!ClaimSceneInstanceOrDestroyObject(*this)) return;
+  if (!engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject})) return;
   if (GameObject* open = _makeupBoxObject.Get()) open->SetActive(false);
   SkeletonGraphic* closed = _makeupBoxSpine.Get();
   if (!closed) {

@@ -6,7 +6,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/levels/makeup_box/MakeupBox.h"
 #include "game/mechanics/NamedSound.h"
-#include "game/mechanics/SceneInstance.h"
+#include "engine/scene/InstanceClaim.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ bool IsActiveBelow(const Transform& object, const Transform& root) {
 MakeupBoxListItem* MakeupBoxListItem::Instance() { return Instances().Get<MakeupBoxListItem>(); }
 
 void MakeupBoxListItem::Awake() {
-  if (!ClaimSceneInstanceOrDestroyObject(*this)) return;
+  if (!engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject})) return;
   // The scene wakes its objects top down, so below this one nothing reads as active in the
   // hierarchy yet: an item counts when it and every object between it and the list are active.
   items.clear();

@@ -1,6 +1,7 @@
 #include "game/levels/picture_puzzles/Lv6_Puzzle.h"
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
@@ -13,7 +14,7 @@ using namespace engine;
 Lv6_PuzzleManager* Lv6_PuzzleManager::Instance() { return Instances().Get<Lv6_PuzzleManager>(); }
 
 void Lv6_PuzzleManager::Awake() {
-  if (!Instance()) Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::StaysAside});
   PolledPuzzleManager::Awake();
   if (!videoFinale) LogWarning(name() + ": no videoFinale set in the scene, so the picture ends without its video");
 }

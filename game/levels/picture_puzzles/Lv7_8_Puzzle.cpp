@@ -1,6 +1,7 @@
 #include "game/levels/picture_puzzles/Lv7_8_Puzzle.h"
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -11,7 +12,7 @@ using namespace engine;
 Lv7_8_PuzzleManager* Lv7_8_PuzzleManager::Instance() { return Instances().Get<Lv7_8_PuzzleManager>(); }
 
 void Lv7_8_PuzzleManager::Awake() {
-  if (!Instance()) Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::StaysAside});
   PolledPuzzleManager::Awake();
 }
 

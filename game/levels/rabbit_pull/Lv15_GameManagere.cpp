@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/RandomSource.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/TimeState.h"
 #include "game/shell/ShellCalls.h"
-#include "game/mechanics/SceneInstance.h"
+#include "engine/scene/InstanceClaim.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -17,7 +17,7 @@ using namespace engine;
 
 Lv15_GameManagere* Lv15_GameManagere::Instance() { return Instances().Get<Lv15_GameManagere>(); }
 
-void Lv15_GameManagere::Awake() { ClaimSceneInstanceOrDestroyObject(*this); }
+void Lv15_GameManagere::Awake() { engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject}); }
 
 void Lv15_GameManagere::Start() { hintTimer = hintInterval; }
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
@@ -18,7 +19,7 @@ using namespace engine;
 Lv24_CheckWin* Lv24_CheckWin::Instance() { return Instances().Get<Lv24_CheckWin>(); }
 
 void Lv24_CheckWin::Awake() {
-  if (!Instance()) Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::StaysAside});
 }
 
 void Lv24_CheckWin::Start() {

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
 #include "engine/runtime/Runtime.h"
@@ -21,7 +22,7 @@ Lv10_GameManagere* Lv10_GameManagere::Instance() { return Instances().Get<Lv10_G
 
 void Lv10_GameManagere::Awake() {
   TilePicture::Awake();
-  if (!Instance()) Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::StaysAside});
   if (VideoFinale* finale = videoFinale.Get()) {
     // The picture ends the level itself, once the video has faded out.
     finale->callGameWin = false;

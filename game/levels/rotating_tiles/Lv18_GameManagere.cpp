@@ -1,6 +1,7 @@
 #include "game/levels/rotating_tiles/Lv18_GameManagere.h"
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
@@ -15,7 +16,7 @@ Lv18_GameManagere* Lv18_GameManagere::Instance() { return Instances().Get<Lv18_G
 
 void Lv18_GameManagere::Awake() {
   TilePicture::Awake();
-  if (!Instance()) Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::StaysAside});
   if (!timelineWin) LogWarning(name() + ": no timelineWin set in the scene, so the finished picture shows nothing");
 }
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/runtime/Runtime.h"
@@ -22,7 +23,7 @@ using namespace engine;
 LayerManager* LayerManager::Instance() { return Instances().Get<LayerManager>(); }
 
 void LayerManager::Awake() {
-  if (!Instance()) Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::StaysAside});
   if (layers.empty()) LogWarning(name() + ": LayerManager has no shelves set in the scene, so it cannot be won");
   MoveDoor(-kDoorSlide, kDoorSlide);
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
@@ -17,7 +18,7 @@ using namespace engine;
 Lv13_GameManagere* Lv13_GameManagere::Instance() { return Instances().Get<Lv13_GameManagere>(); }
 
 void Lv13_GameManagere::Awake() {
-  if (!Instance()) Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::StaysAside});
 }
 
 bool Lv13_GameManagere::AllPlaced() const {

@@ -1,6 +1,7 @@
 #include "game/levels/torn_picture/Lv12_GameManagere.h"
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceClaim.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/Collider2D.h"
@@ -22,7 +23,7 @@ using namespace engine;
 Lv12_GameManagere* Lv12_GameManagere::Instance() { return Instances().Get<Lv12_GameManagere>(); }
 
 void Lv12_GameManagere::Awake() {
-  if (!Instance()) Instances().Set(this);
+  engine::ClaimInstance(*this, {engine::SecondCopy::StaysAside});
 }
 
 void Lv12_GameManagere::Update() {

@@ -1,6 +1,6 @@
 #include "game/levels/torn_picture/Lv12_PicturePiece.h"
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Vector2.h"
 #include "engine/runtime/Runtime.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/levels/toy_collecting/Lv24_TouchHandler.h"
 #include "game/mechanics/DollsCheer.h"
 #include "game/shell/ShellCalls.h"
-#include "game/mechanics/SceneInstance.h"
+#include "engine/scene/InstanceClaim.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ using namespace engine;
 Lv24_GameManager* Lv24_GameManager::Instance() { return Instances().Get<Lv24_GameManager>(); }
 
 void Lv24_GameManager::Awake() {
-  if (!ClaimSceneInstanceOrDestroyObject(*this)) return;
+  if (!engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject})) return;
   if (listMokri.empty()) LogWarning(name() + ": Lv24_GameManager has no toys in listMokri");
   if (!lastGameObject) LogWarning(name() + ": Lv24_GameManager needs its lastGameObject set in the scene");
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/InstanceRegistry.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
 #include "engine/physics/Collider2D.h"
@@ -11,7 +11,7 @@
 #include "engine/time/TimeState.h"
 #include "game/mechanics/DollsCheer.h"
 #include "game/shell/ShellCalls.h"
-#include "game/mechanics/SceneInstance.h"
+#include "engine/scene/InstanceClaim.h"
 #include "game/shell/GameStateChecker.h"
 
 namespace game {
@@ -21,7 +21,7 @@ using namespace engine;
 Lv17_GameManager* Lv17_GameManager::Instance() { return Instances().Get<Lv17_GameManager>(); }
 
 void Lv17_GameManager::Awake() {
-  if (!ClaimSceneInstanceOrDestroyObject(*this)) return;
+  if (!engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject})) return;
   if (Items.empty()) LogWarning(name() + ": Lv17_GameManager has no Items set in the scene");
   if (!broom) LogWarning(name() + ": Lv17_GameManager needs its broom set in the scene, so the level cannot be won");
 }
