@@ -16,12 +16,12 @@ namespace engine {
 
 namespace {
 std::shared_ptr<AudioClip> SynthesisedClip(std::string name, const SynthDescription& description, const std::string& path) {
-  auto rendering = std::make_shared<std::future<std::optional<RenderedSynth>>>(WorkerPool::Shared().Submit(
-      [description] { return RenderSynthSilently(description, [] { return WorkerPool::Shared().stopping(); }); }));
-  auto collect = [rendering, path]() -> std::vector<float> {
+  PooledWork<std::optional<RenderedSynth>> rendering = WorkerPool::Shared().Submit(
+      [description] { return RenderSynthSilently(description, [] { return WorkerPool::Shared().stopping(); }); });
+  auto collect = [rendering, path]() mutable -> std::vector<float> {
     std::optional<RenderedSynth> rendered;
     try {
-      rendered = rendering->get();
+      rendered = rendering.Get();
     } catch (const std::future_error& failure) {
       LogError(path + ": the synthesis did not finish (" + failure.what() + "); the clip is silent");
     }

@@ -9,12 +9,16 @@ WorkerPool::WorkerPool(int threads) {
 }
 
 WorkerPool::~WorkerPool() {
+  std::deque<std::shared_ptr<detail::PoolJob>> dropped;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
-    queue_.clear();
+    dropped.swap(thisFrame_);
+    dropped.insert(dropped.end(), later_.begin(), later_.end());
+    later_.clear();
   }
   wake_.notify_all();
+  for (const auto& job : dropped) job->Drop();
   for (std::thread& thread : threads_) thread.join();
 }
 
@@ -23,25 +27,26 @@ WorkerPool& WorkerPool::Shared() {
   return pool;
 }
 
-void WorkerPool::Enqueue(std::function<void()> job) {
+void WorkerPool::Enqueue(std::shared_ptr<detail::PoolJob> job, Need need) {
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(job));
+    (need == Need::ThisFrame ? thisFrame_ : later_).push_back(std::move(job));
   }
   wake_.notify_one();
 }
 
 void WorkerPool::Run() {
   for (;;) {
-    std::function<void()> job;
+    std::shared_ptr<detail::PoolJob> job;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      wake_.wait(lock, [this] { return stopping_ || !thisFrame_.empty() || !later_.empty(); });
       if (stopping_) return;
-      job = std::move(queue_.front());
-      queue_.pop_front();
+      auto& queue = thisFrame_.empty() ? later_ : thisFrame_;
+      job = std::move(queue.front());
+      queue.pop_front();
     }
-    job();
+    job->Run();
   }
 }
 

@@ -36,6 +36,29 @@ bool Intersect(const Rect& a, const Rect& b, Rect& out) {
   out = Rect::MinMaxRect(xMin, yMin, xMax, yMax);
   return true;
 }
+
+// The power of two, as an exponent, at which an SVG drawn at `drawnScale` output pixels a texel
+// is rasterised (0: its own size, from its CPU copy).
+int RasterExponent(const Texture& texture, float drawnScale) {
+  if (!texture.svgSource() || drawnScale <= 0.0f) return 0;
+  // A little slack so that a sprite drawn at about its own size is not rasterised twice as big.
+  int exponent = std::clamp(static_cast<int>(std::ceil(std::log2(drawnScale) - 0.05f)), -kLargestScaleExponent,
+                            kLargestScaleExponent);
+  while (exponent > 0 && (std::max(texture.width(), texture.height()) << exponent) > kLargestTextureSide) --exponent;
+  return exponent;
+}
+
+// The SVG's pixels at 2^exponent times its size, RGBA32 (null when it does not rasterise). Safe
+// on a worker thread: it only reads the SVG's text.
+SdlBackend::Raster RasterAt(const std::string& svg, int width, int height, int exponent) {
+  const float scale = std::ldexp(1.0f, exponent);
+  SDL_Surface* raster = RasterizeSvg(svg, std::max(1, static_cast<int>(std::lround(width * scale))),
+                                     std::max(1, static_cast<int>(std::lround(height * scale))));
+  if (!raster) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raster);
+  return SdlBackend::Raster(rgba);
+}
 }  // namespace
 
 bool SdlBackend::ClipRect::operator==(const ClipRect& other) const {
@@ -111,6 +134,8 @@ void SdlBackend::Draw(const FrameView& frame) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   const std::vector<const DrawCommand*> world = frame.list.Sorted(DrawSpace::World);
+  const std::vector<const DrawCommand*> screen = frame.list.Sorted(DrawSpace::Screen);
+  RasterizeAhead(frame, world, screen);
   for (const CameraPass& camera : frame.cameras) {
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
       const SDL_Rect viewport = ToSdl(camera.view.pixelRect);
@@ -128,20 +153,24 @@ void SdlBackend::Draw(const FrameView& frame) {
     }
     Flush();
   }
-  for (const DrawCommand* command : frame.list.Sorted(DrawSpace::Screen)) Add(*command, frame.list, nullptr);
+  for (const DrawCommand* command : screen) Add(*command, frame.list, nullptr);
   Flush();
+  rastersAhead_.clear();
   textures_.Evict(frame_, kIdleFramesBeforeRelease, [](DeviceTexture& device) { DestroyDeviceTexture(device.texture); });
   stats_.cachedTextures = textures_.size();
 }
 
-void SdlBackend::Add(const DrawCommand& command, const DrawList& list, const CameraView* view) {
+bool SdlBackend::PlaceOnScreen(const DrawCommand& command, const DrawList& list, const CameraView* view, ClipRect& clip) {
   Rect clipArea(0.0f, 0.0f, static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
-  if (view && !Intersect(clipArea, view->pixelRect, clipArea)) return;
-  if (command.state.clip && !Intersect(clipArea, *command.state.clip, clipArea)) return;
-  ClipRect clip{true, ToSdl(clipArea)};
-
+  if (view && !Intersect(clipArea, view->pixelRect, clipArea)) return false;
+  if (command.state.clip && !Intersect(clipArea, *command.state.clip, clipArea)) return false;
+  clip = ClipRect{true, ToSdl(clipArea)};
   screen_.Project(command, list, view);
-  if (screen_.indices.empty()) return;
+  return !screen_.indices.empty();
+}
+
+float SdlBackend::DrawnScale(const Texture& texture) const {
+  if (!texture.svgSource()) return 0.0f;
   Vector2 low(1e30f, 1e30f), high(-1e30f, -1e30f), uvLow(1e30f, 1e30f), uvHigh(-1e30f, -1e30f);
   for (const DrawVertex& vertex : screen_.vertices) {
     low = Vector2::Min(low, Vector2(vertex.position));
@@ -149,21 +178,44 @@ void SdlBackend::Add(const DrawCommand& command, const DrawList& list, const Cam
     uvLow = Vector2::Min(uvLow, vertex.uv);
     uvHigh = Vector2::Max(uvHigh, vertex.uv);
   }
+  float scaleX = 1.0f;
+  float scaleY = 1.0f;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  const Vector2 texels((uvHigh.x - uvLow.x) * texture.width(), (uvHigh.y - uvLow.y) * texture.height());
+  if (texels.x <= 0.0f || texels.y <= 0.0f) return 0.0f;
+  return std::max((high.x - low.x) * scaleX / texels.x, (high.y - low.y) * scaleY / texels.y);
+}
 
+void SdlBackend::RasterizeAhead(const FrameView& frame, const std::vector<const DrawCommand*>& world,
+                                const std::vector<const DrawCommand*>& screen) {
+  ClipRect clip;
+  const auto startRaster = [&](const DrawCommand& command, const CameraView* view) {
+    const Texture* texture = ResolveDrawTexture(command.state).texture;
+    if (!texture || !texture->svgSource() || texture->width() == 0 || texture->height() == 0) return;
+    if (textures_.HoldsCurrent(*texture) || !PlaceOnScreen(command, frame.list, view, clip)) return;
+    const int exponent = RasterExponent(*texture, DrawnScale(*texture));
+    if (exponent == 0 || rastersAhead_.contains({texture, exponent})) return;
+    rastersAhead_.emplace(std::pair{texture, exponent},
+                          WorkerPool::Shared().Submit(
+                              [svg = texture->svgSource(), width = texture->width(), height = texture->height(),
+                               exponent] { return RasterAt(*svg, width, height, exponent); },
+                              WorkerPool::Need::ThisFrame));
+  };
+  for (const CameraPass& camera : frame.cameras) {
+    for (const DrawCommand* command : world) {
+      if (camera.cullingMask & (1u << command->objectLayer)) startRaster(*command, &camera.view);
+    }
+  }
+  for (const DrawCommand* command : screen) startRaster(*command, nullptr);
+}
+
+void SdlBackend::Add(const DrawCommand& command, const DrawList& list, const CameraView* view) {
+  ClipRect clip;
+  if (!PlaceOnScreen(command, list, view, clip)) return;
   const ResolvedTexture resolved = ResolveDrawTexture(command.state);
   SDL_Texture* texture = nullptr;
   if (resolved.texture) {
-    float drawnScale = 0.0f;
-    if (resolved.texture->svgSource()) {
-      float scaleX = 1.0f;
-      float scaleY = 1.0f;
-      SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-      const Vector2 texels((uvHigh.x - uvLow.x) * resolved.texture->width(), (uvHigh.y - uvLow.y) * resolved.texture->height());
-      if (texels.x > 0.0f && texels.y > 0.0f) {
-        drawnScale = std::max((high.x - low.x) * scaleX / texels.x, (high.y - low.y) * scaleY / texels.y);
-      }
-    }
-    texture = DeviceTextureFor(*resolved.texture, drawnScale);
+    texture = DeviceTextureFor(*resolved.texture, DrawnScale(*resolved.texture));
     if (!texture) return;
   }
   if (texture != batchTexture_ || !(clip == batchClip_)) Flush();
@@ -192,13 +244,7 @@ void SdlBackend::Flush() {
 
 SDL_Texture* SdlBackend::DeviceTextureFor(const Texture& texture, float drawnScale) {
   if (texture.width() == 0 || texture.height() == 0) return nullptr;
-  int exponent = 0;
-  if (texture.svgSource() && drawnScale > 0.0f) {
-    // A little slack so that a sprite drawn at about its own size is not rasterised twice as big.
-    exponent = std::clamp(static_cast<int>(std::ceil(std::log2(drawnScale) - 0.05f)), -kLargestScaleExponent,
-                          kLargestScaleExponent);
-    while (exponent > 0 && (std::max(texture.width(), texture.height()) << exponent) > kLargestTextureSide) --exponent;
-  }
+  const int exponent = RasterExponent(texture, drawnScale);
   auto [entry, stale] = textures_.Use(texture, exponent, frame_);
   DeviceTexture& device = entry->payload;
   if (stale || !device.texture) {
@@ -214,14 +260,15 @@ SDL_Texture* SdlBackend::DeviceTextureFor(const Texture& texture, float drawnSca
 }
 
 void SdlBackend::Upload(const Texture& texture, int scaleExponent, DeviceTexture& device) {
-  SDL_Surface* raster = nullptr;
+  Raster raster;
   if (scaleExponent != 0) {
-    const float scale = std::ldexp(1.0f, scaleExponent);
-    const int width = std::max(1, static_cast<int>(std::lround(texture.width() * scale)));
-    const int height = std::max(1, static_cast<int>(std::lround(texture.height() * scale)));
-    if (SDL_Surface* svg = RasterizeSvg(*texture.svgSource(), width, height)) {
-      raster = SDL_ConvertSurfaceFormat(svg, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(svg);
+    const auto ahead = rastersAhead_.find({&texture, scaleExponent});
+    if (ahead != rastersAhead_.end()) {
+      raster = ahead->second.Get();
+      rastersAhead_.erase(ahead);
+      ++stats_.rastersAhead;
+    } else {
+      raster = RasterAt(*texture.svgSource(), texture.width(), texture.height(), scaleExponent);
     }
   }
   int width = texture.width();
@@ -271,7 +318,6 @@ void SdlBackend::Upload(const Texture& texture, int scaleExponent, DeviceTexture
     }
   }
   if (device.texture) SDL_UpdateTexture(device.texture, nullptr, pixels, pitch);
-  if (raster) SDL_FreeSurface(raster);
 }
 
 void SdlBackend::Present() { SDL_RenderPresent(renderer_); }

@@ -4,13 +4,18 @@
 // views are cut at the near plane and split for perspective texturing (ScreenGeometry). Textures are
 // uploaded when new or changed (TextureCache); an SVG texture is rasterised again at the power
 // of two of its scale that covers the size it is drawn at (1/8 to 8 times, at most 4096 texels
-// a side), so vector sprites stay crisp. Consecutive commands with the same texture and clip
-// go to SDL as one call.
+// a side), so vector sprites stay crisp; the rasters a frame needs are started together on the
+// worker threads before it is drawn. Consecutive commands with the same texture and clip go to
+// SDL as one call.
 #include <SDL2/SDL.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/core/WorkerPool.h"
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenGeometry.h"
@@ -36,6 +41,11 @@ class SdlBackend final : public RenderBackend {
   RenderStats stats() const override { return stats_; }
   Vector2 windowSize() const;
 
+  struct FreeSurface {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+  };
+  using Raster = std::unique_ptr<SDL_Surface, FreeSurface>;
+
  private:
   struct DeviceTexture {
     SDL_Texture* texture = nullptr;
@@ -53,6 +63,15 @@ class SdlBackend final : public RenderBackend {
   // The device copy of `texture` for a command covering `drawnScale` output pixels a texel.
   SDL_Texture* DeviceTextureFor(const Texture& texture, float drawnScale);
   void Upload(const Texture& texture, int scaleExponent, DeviceTexture& device);
+  // Starts on the worker threads the SVG rasters this frame draws that the device holds no
+  // current copy of, so they are made side by side while the frame is drawn in order.
+  void RasterizeAhead(const FrameView& frame, const std::vector<const DrawCommand*>& world,
+                      const std::vector<const DrawCommand*>& screen);
+  // Projects the command as `view` sees it (null: in screen space) into screen_ and gives its
+  // clip; false when nothing of it is on the screen.
+  bool PlaceOnScreen(const DrawCommand& command, const DrawList& list, const CameraView* view, ClipRect& clip);
+  // Output pixels a texel of the SVG `texture` covers as screen_ draws it (0: not an SVG).
+  float DrawnScale(const Texture& texture) const;
   // Appends the command, as `view` sees it (null: in screen space), to the batch (flushing when
   // the texture or clip differs).
   void Add(const DrawCommand& command, const DrawList& list, const CameraView* view);
@@ -73,6 +92,7 @@ class SdlBackend final : public RenderBackend {
   ClipRect batchClip_;
   RenderStats stats_;
   int frame_ = 0;
+  std::map<std::pair<const Texture*, int>, PooledWork<Raster>> rastersAhead_;  // by texture and scale exponent
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // the texture is new, its contentVersion changed, or its address now belongs to another
 // texture. Copies no frame used for a while, or whose texture is gone, are released.
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -33,6 +34,20 @@ class TextureCache {
     entry.version = texture.contentVersion();
     entry.lastUsedFrame = frame;
     return {&entry, stale};
+  }
+
+  // True when some variant of this texture holds its current content.
+  bool HoldsCurrent(const Texture& texture) const {
+    const std::weak_ptr<const void> lifetime = texture.lifetimeToken();
+    for (auto it = entries_.lower_bound(Key{&texture, std::numeric_limits<int>::min()});
+         it != entries_.end() && it->first.texture == &texture; ++it) {
+      const Entry& entry = it->second;
+      if (!entry.lifetime.owner_before(lifetime) && !lifetime.owner_before(entry.lifetime) && !entry.lifetime.expired() &&
+          entry.version == texture.contentVersion()) {
+        return true;
+      }
+    }
+    return false;
   }
 
   // Releases (through `release(payload)`) copies unused for more than `idleFrames` frames and

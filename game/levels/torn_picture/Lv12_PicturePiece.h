@@ -19,7 +19,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/mechanics/CirclingGesture.h"
 #include "game/mechanics/PointerCarry.h"
@@ -38,8 +37,8 @@ class Lv12_PicturePiece : public engine::Behaviour {
   static constexpr int kEffectLayer = 9999;
   static constexpr float kEffectScale = 2.5f;
 
-  // The piece that took the current press in `scene`, if any (kept in the scene, Scene::State).
-  static Lv12_PicturePiece* activePiece(engine::Scene& scene);
+  // The piece that took the current press, if any (kept per Runtime, like a manager's Instance).
+  static Lv12_PicturePiece* activePiece();
   // Whether a piece turned to `degrees` counts as upright: within 3 degrees of 0, either side.
   static bool IsUpright(float degrees);
 
@@ -58,7 +57,6 @@ class Lv12_PicturePiece : public engine::Behaviour {
   void Update() override;
 
  private:
-  void SetActivePiece(Lv12_PicturePiece* piece);
   void Drop();
   void TurnWithTheFinger();
   void BecomeDone();
