@@ -1,14 +1,19 @@
 // The levels table: per level, the load of its real scene (to its first frame stepped) and the
 // cost of a frame at its busiest moment, drawn headless (SDL's offscreen software renderer at
 // 540 x 960, the program's --headless path), as the median and the 99th percentile of the timed
-// frames (columns load_ms, p50_us, p99_us; docs/performance.md). A case names its scene and what
-// a finger keeps doing so every timed frame is that busiest moment; one case a level, in the
-// catalogue's order.
+// frames (columns load_ms, p50_us, p99_us; docs/performance.md). With $DISPLAY set, each case is
+// played twice more: in a 1080 x 1920 window on the renderer the program gets there (win_p50_us,
+// win_p99_us), and with nothing drawn (ours_p50_us, ours_p99_us: the game's logic, physics, the draw list and
+// everything painted on the CPU, without the renderer). A case names its scene and what a finger
+// keeps doing so every timed frame is that busiest moment; one case a level, in the catalogue's
+// order.
+#include <SDL2/SDL_hints.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <span>
@@ -21,10 +26,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/Objects.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/levels/car_repair/CarFinal30.h"
 #include "game/levels/carpet_cleaning/Lv6_BotGiat.h"
 #include "game/levels/carpet_cleaning/Lv6_GameManager.h"
 #include "engine/core/Quaternion.h"
+#include "game/levels/doll_grooming/Lv5_GameStateManager.h"
 #include "game/levels/doll_sorting/Lv20_GameManagere.h"
 #include "game/levels/makeup_box/MakeupBox.h"
 #include "game/levels/makeup_box/MakeupBoxListItem.h"
@@ -32,6 +40,7 @@
 #include "game/levels/picture_puzzles/Lv7_8_Puzzle.h"
 #include "game/levels/princess/Room_Manager.h"
 #include "game/levels/rotating_tiles/SquareTile.h"
+#include "game/mechanics/CleaningTool.h"
 #include "game/mechanics/SurfaceCleaner.h"
 #include "engine/scene/SceneManager.h"
 
@@ -40,20 +49,35 @@ namespace {
 using namespace engine;
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kTimedFrames = 300;
+
+// Where a case's frames go.
+enum class Drawing {
+  kHeadless,  // the offscreen software renderer at 540 x 960
+  kWindow,    // a 1080 x 1920 window on the renderer SDL picks (OpenGL under X)
+  kNothing,   // the null backend: everything of a frame but the renderer's work
+};
 
 struct LevelScene {
   std::unique_ptr<Runtime> runtime;
   std::unique_ptr<InputInjector> finger;
   int frame = 0;
 
-  bool Open(const std::string& scene) {
+  bool Open(const std::string& scene, Drawing drawing) {
     RuntimeConfig config;
     config.echoLog = false;
-    config.drawFrames = true;
+    config.drawFrames = drawing != Drawing::kNothing;
+    config.useWindow = drawing == Drawing::kWindow;
     config.prefsOnDisk = false;
+    if (drawing == Drawing::kWindow) {
+      // A headless case before this one left SDL on its offscreen driver.
+      SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+      SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    }
     runtime = std::make_unique<Runtime>(config);
-    Rendering().window.width = 540;
-    Rendering().window.height = 960;
+    const bool window = drawing == Drawing::kWindow;
+    Rendering().window.width = window ? 1080 : 540;
+    Rendering().window.height = window ? 1920 : 960;
     std::string error;
     if (!Rendering().Open(error) || !runtime->scenes.LoadScene(scene)) return false;
     runtime->scenes.PerformPendingLoad();
@@ -74,6 +98,20 @@ struct LevelCase {
   // Frames played (with `drive`) before the timing starts, to reach the moment.
   int warmUpFrames = 0;
 };
+
+// Lv1: every task done, as the last tool leaves it: the finale's surface fades in over 1.5 s and
+// the video plays over the level.
+void FinishGrooming() {
+  game::Lv5_GameStateManager& manager = *game::Lv5_GameStateManager::Instance();
+  for (const auto* spots : {&manager.dirtSpots, &manager.wounds, &manager.teethStains}) {
+    for (const Ref<GameObject>& spot : *spots) Destroy(spot.Get());
+  }
+  manager.hairs.clear();
+  manager.toothpasteApplied = true;
+  manager.brushingDone = true;
+  manager.necklaceWorn = true;
+}
+constexpr int kGroomingVideoFrom = 90;
 
 // Lv2: a tap on the chest every 20 frames sends out its nine pieces; a second after the last, a
 // finger takes the middle piece.
@@ -144,6 +182,30 @@ std::function<void(LevelScene&, int)> CarryToAndFro(Vector3 press, Vector3 from,
   };
 }
 
+// Lv25: the brush, usable 1.56 s in, held and rubbed in rows over the doll's dust, which never
+// finishes (the tool's tip, not the finger, goes over the dust).
+constexpr int kBrushUsableFrames = 100;
+
+void RubDust(LevelScene& level, int frame) {
+  const auto screen = [](const Transform& transform) {
+    return RectTransformUtility::WorldToScreenPoint(Camera::main(), transform.position());
+  };
+  const GameObject& brush = *Find("Brush");
+  const Vector2 grip = screen(brush.transform());
+  if (frame == kBrushUsableFrames) {
+    level.finger->Down(grip);
+    return;
+  }
+  const Vector2 tip = screen(*brush.GetComponent<game::CleaningTool>()->contactPoint);
+  const auto corners = dynamic_cast<const RectTransform&>(Find("Dust")->transform()).GetWorldCorners();
+  const Vector2 low = RectTransformUtility::WorldToScreenPoint(Camera::main(), corners[0]);
+  const Vector2 high = RectTransformUtility::WorldToScreenPoint(Camera::main(), corners[2]);
+  const float across = std::abs(static_cast<float>(frame % 40) / 20.0f - 1.0f);
+  const float up = static_cast<float>((frame / 40) % 9) / 8.0f;
+  const Vector2 onDust(Mathf::Lerp(low.x, high.x, 0.1f + 0.8f * across), Mathf::Lerp(low.y, high.y, 0.1f + 0.8f * up));
+  level.finger->Move(onDust - (tip - grip));
+}
+
 // Lv6: scrubbing, as the bottle leaves it: step 3 open and 25 detergent objects over the carpet
 // (five rows of five), for the machine to turn into suds and work up more.
 void LayDetergentForScrubbing() {
@@ -167,6 +229,11 @@ void FinishPicture(game::PolledPuzzleManager& manager) {
 
 const std::vector<LevelCase>& Cases() {
   static const std::vector<LevelCase> cases = {
+      {"Lv1", "the finale: the video playing over the groomed doll",
+       [](LevelScene&, int frame) {
+         if (frame == 0) FinishGrooming();
+       },
+       kGroomingVideoFrom},
       {"Lv2", "every piece out of the chest and floating, one carried back and forth under its slot",
        [](LevelScene& level, int frame) {
          if (frame < kChestTapEvery * kChestPieces) {
@@ -316,6 +383,12 @@ const std::vector<LevelCase>& Cases() {
          }
        },
        kBinDragFrames + 60},
+      {"Lv25", "the brush held and rubbed in rows over the doll's dust, which never finishes",
+       [](LevelScene& level, int frame) {
+         if (frame == 0) Find("Dust")->GetComponent<game::SurfaceCleaner>()->cleanThreshold = 100.0f;  // no completion
+         if (frame >= kBrushUsableFrames) RubDust(level, frame);
+       },
+       kBrushUsableFrames + 2},
       {"Lv26", "the spray held and rubbed over the guitar's mud, which never finishes",
        [](LevelScene& level, int frame) {
          if (frame == 0) {
@@ -398,29 +471,60 @@ double Percentile(std::vector<double>& values, double share) {
   return values[at];
 }
 
-void BM_LevelFrame(benchmark::State& state, const LevelCase& level) {
-  LevelScene scene;
-  const Clock::time_point loadStart = Clock::now();
-  if (!scene.Open(level.scene)) {
-    state.SkipWithError("the scene or the renderer did not open");
-    return;
-  }
-  const double loadMicroseconds = Microseconds(Clock::now() - loadStart);
+// Plays the opened scene up to the case's busiest moment.
+void WarmUp(LevelScene& scene, const LevelCase& level) {
   while (scene.frame < level.warmUpFrames) {
     level.drive(scene, scene.frame++);
     scene.runtime->Step(kFrame);
   }
+}
+
+// One timed frame of the moment, in microseconds.
+double TimeFrame(LevelScene& scene, const LevelCase& level) {
+  const Clock::time_point start = Clock::now();
+  level.drive(scene, scene.frame++);
+  scene.runtime->Step(kFrame);
+  return Microseconds(Clock::now() - start);
+}
+
+// The moment's timed frames played apart from the benchmark's loop; empty when it cannot open.
+std::vector<double> TimeFrames(const LevelCase& level, Drawing drawing) {
+  LevelScene scene;
   std::vector<double> frames;
-  frames.reserve(static_cast<size_t>(state.max_iterations));
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    level.drive(scene, scene.frame++);
-    scene.runtime->Step(kFrame);
-    frames.push_back(Microseconds(Clock::now() - start));
+  if (!scene.Open(level.scene, drawing)) return frames;
+  WarmUp(scene, level);
+  for (int frame = 0; frame < kTimedFrames; ++frame) frames.push_back(TimeFrame(scene, level));
+  return frames;
+}
+
+void BM_LevelFrame(benchmark::State& state, const LevelCase& level) {
+  std::vector<double> frames;
+  {
+    LevelScene scene;
+    const Clock::time_point loadStart = Clock::now();
+    if (!scene.Open(level.scene, Drawing::kHeadless)) {
+      state.SkipWithError("the scene or the renderer did not open");
+      return;
+    }
+    state.counters["load_ms"] = Microseconds(Clock::now() - loadStart) / 1000.0;
+    WarmUp(scene, level);
+    frames.reserve(kTimedFrames);
+    for (auto _ : state) frames.push_back(TimeFrame(scene, level));
   }
-  state.counters["load_ms"] = loadMicroseconds / 1000.0;
   state.counters["p50_us"] = Percentile(frames, 0.5);
   state.counters["p99_us"] = Percentile(frames, 0.99);
+  if (std::getenv("DISPLAY") != nullptr) {
+    std::vector<double> window = TimeFrames(level, Drawing::kWindow);
+    std::vector<double> ours = TimeFrames(level, Drawing::kNothing);
+    if (window.empty() || ours.empty()) {
+      state.SkipWithError("the window did not open");
+      return;
+    }
+    state.counters["win_p50_us"] = Percentile(window, 0.5);
+    state.counters["win_p99_us"] = Percentile(window, 0.99);
+    state.counters["ours_p50_us"] = Percentile(ours, 0.5);
+    state.counters["ours_p99_us"] = Percentile(ours, 0.99);
+  }
   state.SetLabel(level.moment);
 }
 
@@ -428,7 +532,7 @@ void BM_LevelFrame(benchmark::State& state, const LevelCase& level) {
   for (const LevelCase& level : Cases()) {
     benchmark::RegisterBenchmark((std::string("BM_LevelFrame/") + level.scene).c_str(), BM_LevelFrame, level)
         ->Unit(benchmark::kMicrosecond)
-        ->Iterations(300);
+        ->Iterations(kTimedFrames);
   }
   return true;
 }();

@@ -118,15 +118,17 @@ const Texture* Material::Composite(const Texture* source) const {
   if (!composite_) composite_ = std::make_shared<CompositeCache>();
   CompositeCache& cache = *composite_;
   const std::optional<TexelRect> stale = StaleRegion(textures, width, height);
-  if (stale && stale->empty()) return cache.output.get();
-
-  if (!cache.output || cache.output->width() != width || cache.output->height() != height) {
-    cache.output = std::make_unique<RenderTexture>(width, height, TextureFormat::RGBA32);
+  if (!stale || !stale->empty()) {
+    if (!cache.output || cache.output->width() != width || cache.output->height() != height) {
+      cache.output = std::make_unique<RenderTexture>(width, height, TextureFormat::RGBA32);
+    }
+    Graphics::Shade(shader_->composite(*this, source), *cache.output,
+                    stale.value_or(TexelRect{0, 0, width, height}));
+    cache.shader = shader_;
+    cache.materialVersion = version_;
   }
-  Graphics::Shade(shader_->composite(*this, source), *cache.output,
-                  stale.value_or(TexelRect{0, 0, width, height}));
-  cache.shader = shader_;
-  cache.materialVersion = version_;
+  // Inputs whose changes touched no texel (a dab on what is already clean) are seen too, so a
+  // run of them does not outlast what the textures remember and force a whole shading.
   cache.inputs.clear();
   for (const Texture* texture : textures) cache.inputs.push_back({texture->lifetimeToken(), texture->contentVersion()});
   return cache.output.get();

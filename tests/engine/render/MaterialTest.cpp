@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/TestRuntime.h"
@@ -117,8 +118,9 @@ TEST_F(MaterialTest, MaskBlendShowsDirtyWhereTheMaskIsBlackAndCleanWhereWhite) {
   EXPECT_EQ(shown->GetPixel(1, 0), Color::green()) << "white mask: clean";
 }
 
-// A cleaning surface: a small mask over pictures of twice its size, dabbed between frames. Only
-// the output texels a dab reaches are shaded again, and they come out as a whole shading would.
+// A cleaning surface: a small mask over pictures of twice its size, dabbed between frames, first
+// where it is already clean. Only the output texels a dab reaches are shaded again, however many
+// dabs changed nothing before it, and they come out as a whole shading would.
 TEST_F(MaterialTest, ADabOnTheMaskShadesAgainOnlyWhatItReachesAndMatchesAWholeShading) {
   auto mask = std::make_shared<Texture2D>(16, 16, TextureFormat::R8);
   auto clean = std::make_shared<Texture2D>(32, 32);
@@ -140,6 +142,13 @@ TEST_F(MaterialTest, ADabOnTheMaskShadesAgainOnlyWhatItReachesAndMatchesAWholeSh
   const Texture* shown = surface->Composite(nullptr);
   ASSERT_NE(shown, nullptr);
   const uint64_t beforeDab = shown->contentVersion();
+  // Rubbing over what is already clean, a frame at a time: each copy changes no texel, and
+  // there are more of them than a texture remembers.
+  const Texture2D sameMask(*mask);
+  for (uint64_t frame = 0; frame <= Texture::kTrackedChanges; ++frame) {
+    ASSERT_TRUE(Graphics::CopyTexture(sameMask, *mask));
+    EXPECT_EQ(surface->Composite(nullptr)->contentVersion(), beforeDab) << "nothing to shade";
+  }
 
   for (int x = 5; x <= 7; ++x) mask->SetPixel(x, 9, Color::white());
   mask->Apply();
