@@ -438,7 +438,7 @@ const std::vector<LevelCase>& Cases() {
            return;
          }
          if (frame == 1) {
-           level.finger->Down(Vector2(180, 250));  // the lipstick
+           level.finger->Down(Vector2(180, 230));  // the lipstick
            return;
          }
          const float turn = static_cast<float>(frame) * 0.1f;

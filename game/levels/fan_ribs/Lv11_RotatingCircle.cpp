@@ -1,10 +1,10 @@
 #include "game/levels/fan_ribs/Lv11_RotatingCircle.h"
 
-#include "engine/scene/InstanceRegistry.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/FrontMostSprite.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/fan_ribs/Lv11_CheckWin.h"
@@ -23,11 +23,19 @@ bool TurningAllowed() {
   return !fan || fan->canRotation;
 }
 
-// The dragged rib is kept per Runtime, like a manager's Instance, so it never outlives its scene.
-void SetCurrentlyDragging(Lv11_RotatingCircle* rib) { Instances().Set<Lv11_RotatingCircle>(rib); }
+// The rib being turned, kept in the fan's scene: a new play starts with none.
+struct RibBeingTurned {
+  Ref<Lv11_RotatingCircle> rib;
+};
 }  // namespace
 
-Lv11_RotatingCircle* Lv11_RotatingCircle::currentlyDragging() { return Instances().Get<Lv11_RotatingCircle>(); }
+Lv11_RotatingCircle* Lv11_RotatingCircle::currentlyDragging(Scene& scene) { return scene.State<RibBeingTurned>().rib.Get(); }
+
+Lv11_RotatingCircle* Lv11_RotatingCircle::DraggedRib() const { return currentlyDragging(*gameObject().scene()); }
+
+void Lv11_RotatingCircle::SetCurrentlyDragging(Lv11_RotatingCircle* rib) {
+  gameObject().scene()->State<RibBeingTurned>().rib = Ref<Lv11_RotatingCircle>(rib);
+}
 
 Lv11_RotatingCircle* Lv11_RotatingCircle::SelectTopMostObjectAtPosition(Vector2 worldPoint) {
   Collider2D* picked = FrontMostSpriteAt(worldPoint, LayerMask::kDefaultRaycastLayers, [](const Collider2D& hit) {
@@ -38,7 +46,6 @@ Lv11_RotatingCircle* Lv11_RotatingCircle::SelectTopMostObjectAtPosition(Vector2 
 }
 
 void Lv11_RotatingCircle::Awake() {
-  SetCurrentlyDragging(nullptr);
   collider_ = Ref<Collider2D>(GetComponent<Collider2D>());
   spriteRenderer_ = Ref<SpriteRenderer>(GetComponent<SpriteRenderer>());
 }
@@ -66,7 +73,7 @@ void Lv11_RotatingCircle::Unlock() {
 void Lv11_RotatingCircle::OnMouseDown() {
   if (IsLevelPaused() || !TurningAllowed()) return;
   if (Lv11_CheckWin* fan = Lv11_CheckWin::Instance()) fan->ResetAllDragging();
-  if (Lv11_RotatingCircle* dragged = currentlyDragging()) dragged->ResetDragging();
+  if (Lv11_RotatingCircle* dragged = DraggedRib()) dragged->ResetDragging();
   const Vector2 finger = Vector2(PointerWorldPosition(transform()));
   if (Lv11_RotatingCircle* rib = SelectTopMostObjectAtPosition(finger)) rib->StartDrag(finger);
   PlaySfx(kPickUpSound);
@@ -79,7 +86,7 @@ void Lv11_RotatingCircle::StartDrag(Vector2 worldPoint) {
 }
 
 void Lv11_RotatingCircle::Update() {
-  if (state_ != State::Dragged || currentlyDragging() != this || IsLevelPaused() || !TurningAllowed()) return;
+  if (state_ != State::Dragged || DraggedRib() != this || IsLevelPaused() || !TurningAllowed()) return;
   if (!(Input().touchCount() > 0 || Input().GetMouseButton(0))) return;
   const float swept = gesture_.Sweep(Vector2(transform().position()), Vector2(PointerWorldPosition(transform())));
   currentAngle = Mathf::Clamp(currentAngle + swept * rotationSpeed, minAngle, maxAngle);
@@ -87,7 +94,7 @@ void Lv11_RotatingCircle::Update() {
 }
 
 void Lv11_RotatingCircle::OnMouseUp() {
-  Lv11_RotatingCircle* dragged = currentlyDragging();
+  Lv11_RotatingCircle* dragged = DraggedRib();
   if (!dragged) return;
   if (IsLevelPaused()) {
     dragged->ResetDragging();
@@ -98,7 +105,7 @@ void Lv11_RotatingCircle::OnMouseUp() {
 
 void Lv11_RotatingCircle::ResetDragging() {
   if (state_ == State::Dragged) state_ = State::Free;
-  if (currentlyDragging() == this) SetCurrentlyDragging(nullptr);
+  if (DraggedRib() == this) SetCurrentlyDragging(nullptr);
 }
 
 void Lv11_RotatingCircle::Release() {

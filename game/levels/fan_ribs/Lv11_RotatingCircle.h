@@ -22,6 +22,7 @@
 #include "engine/physics/ColliderPointerHandler.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/levels/fan_ribs/RibLanding.h"
 #include "game/mechanics/CirclingGesture.h"
@@ -47,8 +48,8 @@ class Lv11_RotatingCircle : public engine::Behaviour, public engine::ColliderPoi
   float rotationSpeed = 5.0f;
   float currentAngle = 0.0f;  // kept within [minAngle, maxAngle]
 
-  // The rib being turned, if any: one at a time, kept per Runtime like a manager's Instance.
-  static Lv11_RotatingCircle* currentlyDragging();
+  // The rib being turned in `scene`, if any: one at a time, kept in the scene (Scene::State).
+  static Lv11_RotatingCircle* currentlyDragging(engine::Scene& scene);
   // The front-most free rib whose collider lies under `worldPoint`; null when none.
   static Lv11_RotatingCircle* SelectTopMostObjectAtPosition(engine::Vector2 worldPoint);
 
@@ -69,6 +70,8 @@ class Lv11_RotatingCircle : public engine::Behaviour, public engine::ColliderPoi
   void OnMouseUp() override;
 
  private:
+  Lv11_RotatingCircle* DraggedRib() const;  // in this rib's scene
+  void SetCurrentlyDragging(Lv11_RotatingCircle* rib);
   float Reading() const;
   void SetAngle(float angle);
   void StartDrag(engine::Vector2 worldPoint);

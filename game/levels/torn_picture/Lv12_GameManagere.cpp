@@ -7,6 +7,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/FrontMostSprite.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/mechanics/DragAndInteract.h"
@@ -36,7 +38,7 @@ void Lv12_GameManagere::Update() {
     }
   }
   if (input.GetMouseButtonUp(0)) {
-    if (Lv12_PicturePiece* piece = Lv12_PicturePiece::activePiece()) piece->OnCustomMouseUp();
+    if (Lv12_PicturePiece* piece = Lv12_PicturePiece::activePiece(*gameObject().scene())) piece->OnCustomMouseUp();
   }
 }
 

@@ -1,6 +1,5 @@
 #include "game/levels/torn_picture/Lv12_PicturePiece.h"
 
-#include "engine/scene/InstanceRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Vector2.h"
 #include "engine/runtime/Runtime.h"
@@ -18,15 +17,18 @@ namespace game {
 using namespace engine;
 
 namespace {
-// The sorting order the next picked-up piece takes, kept per play of the level.
-struct PickUpOrder {
-  int next = Lv12_PicturePiece::kFirstPickUpOrder;
+// What the pieces of one play share, kept in their scene.
+struct TornPictureState {
+  int nextPickUpOrder = Lv12_PicturePiece::kFirstPickUpOrder;  // the sorting order the next picked-up piece takes
+  Ref<Lv12_PicturePiece> activePiece;                          // the piece that took the current press
 };
-
-void SetActivePiece(Lv12_PicturePiece* piece) { Instances().Set<Lv12_PicturePiece>(piece); }
 }  // namespace
 
-Lv12_PicturePiece* Lv12_PicturePiece::activePiece() { return Instances().Get<Lv12_PicturePiece>(); }
+Lv12_PicturePiece* Lv12_PicturePiece::activePiece(Scene& scene) { return scene.State<TornPictureState>().activePiece.Get(); }
+
+void Lv12_PicturePiece::SetActivePiece(Lv12_PicturePiece* piece) {
+  gameObject().scene()->State<TornPictureState>().activePiece = Ref<Lv12_PicturePiece>(piece);
+}
 
 bool Lv12_PicturePiece::IsUpright(float degrees) { return Mathf::Abs(Mathf::DeltaAngle(degrees, 0.0f)) < kUprightDegrees; }
 
@@ -42,8 +44,8 @@ void Lv12_PicturePiece::OnCustomMouseDown() {
     isRotating = true;
     gesture_.Begin(Vector2(PointerWorldPosition(transform())));
   } else if (carry_.Press(transform())) {
-    if (SpriteRenderer* sprite = spriteRenderer_.Get()) sprite->sortingOrder = gameObject().scene()->State<PickUpOrder>().next;
-    ++gameObject().scene()->State<PickUpOrder>().next;
+    const int order = gameObject().scene()->State<TornPictureState>().nextPickUpOrder++;
+    if (SpriteRenderer* sprite = spriteRenderer_.Get()) sprite->sortingOrder = order;
     isDragging = true;
     PlaySfx(kPickUpSound);
   }
@@ -51,7 +53,7 @@ void Lv12_PicturePiece::OnCustomMouseDown() {
 }
 
 void Lv12_PicturePiece::OnCustomMouseUp() {
-  if (activePiece() != this) return;
+  if (activePiece(*gameObject().scene()) != this) return;
   SetActivePiece(nullptr);
   if (isDragging) {
     isDragging = false;

@@ -19,6 +19,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/mechanics/CirclingGesture.h"
 #include "game/mechanics/PointerCarry.h"
@@ -37,8 +38,8 @@ class Lv12_PicturePiece : public engine::Behaviour {
   static constexpr int kEffectLayer = 9999;
   static constexpr float kEffectScale = 2.5f;
 
-  // The piece that took the current press, if any (kept per Runtime, like a manager's Instance).
-  static Lv12_PicturePiece* activePiece();
+  // The piece that took the current press in `scene`, if any (kept in the scene, Scene::State).
+  static Lv12_PicturePiece* activePiece(engine::Scene& scene);
   // Whether a piece turned to `degrees` counts as upright: within 3 degrees of 0, either side.
   static bool IsUpright(float degrees);
 
@@ -57,6 +58,7 @@ class Lv12_PicturePiece : public engine::Behaviour {
   void Update() override;
 
  private:
+  void SetActivePiece(Lv12_PicturePiece* piece);
   void Drop();
   void TurnWithTheFinger();
   void BecomeDone();

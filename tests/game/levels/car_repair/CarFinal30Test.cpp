@@ -5,52 +5,37 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/render/Material.h"
-#include "engine/scene/Objects.h"
 #include "game/levels/car_repair/CarFinal30.h"
 #include "game/levels/car_repair/Glasses30.h"
 #include "game/levels/car_repair/Wheel30.h"
 #include "game/levels/car_repair/WheelOld30.h"
-#include "tests/game/mechanics/MechanicsTestSupport.h"
+#include "tests/game/levels/RequirementGateFixture.h"
 
 namespace game::testing {
 namespace {
 
 using namespace engine;
 
-class CarFinal30Test : public MechanicsTest {
+class CarFinal30Test : public RequirementGateTest<Car30, CarFinal30> {  // a car with no steps: washed at its first frame
  protected:
   void SetUp() override {
-    MechanicsTest::SetUp();
+    RequirementGateTest::SetUp();
     AddSoundPlayer({"Correct"});
-    managerObject = GameObject::Create("GameManager");
-    managerObject->SetActive(false);
-    car = managerObject->AddComponent<Car30>();  // no steps: washed at its first frame
-    gate = managerObject->AddComponent<CarFinal30>();
-    gate->car30 = car;
+    gate->car30 = controller;
     gate->glasses30 = &MakeItem<Glasses30>("Glass", Rect(100, 100, 80, 40));
     gate->wheel30 = &MakeItem<Wheel30>("Wheel", Rect(300, 100, 80, 80));
     gate->wheelOld30 = &MakeItem<WheelOld30>("OldWheel", Rect(500, 100, 80, 80));
     auto& paint = MakeItem<SurfaceCleaner>("Paint", Rect(200, 800, 600, 300));
     paint.brushMaterial = std::make_shared<Material>();
     gate->redCar30 = &paint;
-    gate->onAllRequirementsMet.AddListener([this] { ++met; });
   }
-  void Begin() {
-    managerObject->SetActive(true);
-    test.Step();
-  }
-
-  GameObject* managerObject = nullptr;
-  Car30* car = nullptr;
-  CarFinal30* gate = nullptr;
-  int met = 0;
 };
 
 // Only events after the gate's first frame count: the washing that the controller finished at its
 // own first frame, just before the gate's, is not adopted. And only the paint runs the final test.
 TEST_F(CarFinal30Test, EarlierStatesAreNotAdoptedAndOnlyThePaintRunsTheFinalTest) {
   Begin();
-  EXPECT_TRUE(car->IsAllCleaningCompleted());
+  EXPECT_TRUE(controller->IsAllCleaningCompleted());
   EXPECT_FALSE(gate->_isCleaningComplete);
   gate->OnCleaningCompleted();
   gate->OnGlassesSnapToTarget();
@@ -74,14 +59,7 @@ TEST_F(CarFinal30Test, AMissingReferenceIsReported) {
   EXPECT_TRUE(test.Logged("GameManager: CarFinal30 has no wheel30, so the car can never be finished"));
 }
 
-TEST_F(CarFinal30Test, ASecondGateRemovesItselfAndTheFirstStays) {
-  Begin();
-  GameObject* other = GameObject::Create("OtherManager");
-  other->AddComponent<CarFinal30>();
-  test.Step();
-  EXPECT_EQ(CarFinal30::Instance(), gate);
-  EXPECT_EQ(other->GetComponent<CarFinal30>(), nullptr);
-}
+TEST_F(CarFinal30Test, ASecondGateRemovesItselfAndTheFirstStays) { ExpectASecondGateRemovesItselfAndTheFirstStays(); }
 
 }  // namespace
 }  // namespace game::testing

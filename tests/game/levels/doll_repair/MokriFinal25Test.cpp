@@ -3,44 +3,29 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Objects.h"
 #include "game/levels/doll_repair/MokriFinal25.h"
-#include "tests/game/mechanics/MechanicsTestSupport.h"
+#include "tests/game/levels/RequirementGateFixture.h"
 
 namespace game::testing {
 namespace {
 
 using namespace engine;
 
-class MokriFinal25Test : public MechanicsTest {
+class MokriFinal25Test : public RequirementGateTest<Mokri25, MokriFinal25> {  // no steps: all clean at its first frame
  protected:
   void SetUp() override {
-    MechanicsTest::SetUp();
-    GameObject* manager = GameObject::Create("GameManager");
-    manager->SetActive(false);
-    steps = manager->AddComponent<Mokri25>();  // no steps: all clean at its first frame
-    gate = manager->AddComponent<MokriFinal25>();
-    gate->mokri25 = steps;
+    RequirementGateTest::SetUp();
+    gate->mokri25 = controller;
     needle = &MakeItem<SewingNeedle25>("Needle", Rect(100, 100, 50, 200));
     gate->sewingNeedle25 = needle;
-    gate->onAllRequirementsMet.AddListener([this] { ++met; });
-    managerObject = manager;
   }
   ClothesPeg25& Peg(const std::string& name, float x) {
     auto& peg = MakeItem<ClothesPeg25>(name, Rect(x, 100, 50, 100));
     gate->clothesPegs.emplace_back(&peg);
     return peg;
   }
-  void Begin() {
-    managerObject->SetActive(true);
-    test.Step();
-  }
 
-  GameObject* managerObject = nullptr;
-  Mokri25* steps = nullptr;
-  MokriFinal25* gate = nullptr;
   SewingNeedle25* needle = nullptr;
-  int met = 0;
 };
 
 TEST_F(MokriFinal25Test, JobsDoneBeforeItsFirstFrameAreAdoptedAndNoPegsMeansPegsAreDone) {
@@ -72,17 +57,7 @@ TEST_F(MokriFinal25Test, EveryListedPegMustBeStuckAndAMissingOneBlocksForGood) {
   EXPECT_FALSE(gate->_arePegsComplete);
 }
 
-TEST_F(MokriFinal25Test, ASecondGateRemovesItselfAndTheFirstStays) {
-  Begin();
-  GameObject* other = GameObject::Create("OtherManager");
-  auto* second = other->AddComponent<MokriFinal25>();
-  test.Step();
-  EXPECT_EQ(MokriFinal25::Instance(), gate);
-  EXPECT_TRUE(gate->enabled());
-  EXPECT_EQ(other->GetComponent<MokriFinal25>(), nullptr);
-  EXPECT_NE(Find("OtherManager"), nullptr);
-  (void)second;
-}
+TEST_F(MokriFinal25Test, ASecondGateRemovesItselfAndTheFirstStays) { ExpectASecondGateRemovesItselfAndTheFirstStays(); }
 
 TEST_F(MokriFinal25Test, TheWinWithoutAKeeperSaysSoAndNothingBreaks) {
   needle->CompleteSewing();

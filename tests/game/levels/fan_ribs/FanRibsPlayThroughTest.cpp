@@ -136,7 +136,7 @@ TEST_F(FanRibsTest, ALockedRibDrawnOverTheFreeOneDoesNotKeepItFromTheFinger) {
   OpenRib(0, 145);
   EXPECT_EQ(Wing(0).state(), Rib::State::Finished);
   EXPECT_FLOAT_EQ(Angle(1), 0.0f);
-  EXPECT_EQ(Rib::currentlyDragging(), nullptr) << "no rib is left following a later finger";
+  EXPECT_EQ(Rib::currentlyDragging(*Wing(0).gameObject().scene()), nullptr) << "no rib is left following a later finger";
   // A finished rib drawn above the free one does not keep it from the finger either.
   Wing(0).GetComponent<engine::Collider2D>()->SetEnabled(true);
   Wing(0).GetComponent<engine::SpriteRenderer>()->sortingOrder = 95;
@@ -165,6 +165,26 @@ TEST_F(FanRibsTest, PressesDuringThePauseAreIgnoredAndAReleaseThenOnlyEndsTheDra
   test.StepFrames(3);
   EXPECT_NEAR(Angle(0), 144.0f, 0.5f) << "a later touch does not turn it on";
   Release();
+}
+
+// The rib being turned belongs to its play: a level left mid-turn and played again starts with no
+// rib following the finger, and its first rib turns and settles as in a first play.
+TEST_F(FanRibsTest, ALevelLeftMidTurnStartsItsNextPlayWithNoRibBeingTurned) {
+  CircleFinger(0, 60);
+  ASSERT_EQ(Rib::currentlyDragging(*Wing(0).gameObject().scene()), &Wing(0));
+  ASSERT_TRUE(test.LoadScene("Lv11"));
+  test.Step();
+  fan = Lv11_CheckWin::Instance();
+  ASSERT_NE(fan, nullptr);
+  EXPECT_EQ(Rib::currentlyDragging(*Wing(0).gameObject().scene()), nullptr);
+  MoveTo(AroundPivot(90));
+  test.StepFrames(3);
+  EXPECT_FLOAT_EQ(Angle(0), 0.0f) << "the finger held from the last play turns nothing";
+  Release();
+  OpenRib(0, 144);
+  EXPECT_EQ(Wing(0).state(), Rib::State::Finished);
+  EXPECT_EQ(Wing(1).state(), Rib::State::Free);
+  EXPECT_THAT(test.Errors(), IsEmpty());
 }
 
 TEST(RibLandingTest, ReleasedRibsSettleOntoTheirTargetOrSnapToTheirGrid) {

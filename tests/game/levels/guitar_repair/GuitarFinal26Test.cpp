@@ -4,27 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Objects.h"
 #include "game/levels/guitar_repair/GuitarFinal26.h"
 #include "game/levels/guitar_repair/String26.h"
-#include "tests/game/mechanics/MechanicsTestSupport.h"
+#include "tests/game/levels/RequirementGateFixture.h"
 
 namespace game::testing {
 namespace {
 
 using namespace engine;
 
-class GuitarFinal26Test : public MechanicsTest {
+class GuitarFinal26Test : public RequirementGateTest<Guitar26, GuitarFinal26> {  // steps added by a test
  protected:
   void SetUp() override {
-    MechanicsTest::SetUp();
+    RequirementGateTest::SetUp();
     AddSoundPlayer({"Correct"});
-    managerObject = GameObject::Create("GameManager");
-    managerObject->SetActive(false);
-    guitar = managerObject->AddComponent<Guitar26>();  // one step, cleaned by hand below
-    gate = managerObject->AddComponent<GuitarFinal26>();
-    gate->guitar26 = guitar;
-    gate->onAllRequirementsMet.AddListener([this] { ++met; });
+    gate->guitar26 = controller;
     spot = &MakeRect("Spot", canvas->transform(), Rect(600, 600, 100, 100));
   }
   StringNew26& NewString(const std::string& name) {
@@ -33,28 +27,20 @@ class GuitarFinal26Test : public MechanicsTest {
     gate->strings.emplace_back(&string);
     return string;
   }
-  void Begin() {
-    managerObject->SetActive(true);
-    test.Step();
-  }
 
-  GameObject* managerObject = nullptr;
-  Guitar26* guitar = nullptr;
-  GuitarFinal26* gate = nullptr;
   RectTransform* spot = nullptr;
-  int met = 0;
 };
 
 TEST_F(GuitarFinal26Test, StringsFittedBeforeTheWashingWaitForItAndItWins) {
   Image& dirt = MakeImage("Dirt", canvas->transform(), Rect(0, 0, 10, 10));
-  guitar->surfaceCleaners.emplace_back(&dirt.gameObject());  // no surface: never finishes alone
+  controller->surfaceCleaners.emplace_back(&dirt.gameObject());  // no surface: never finishes alone
   StringNew26& only = NewString("String");
   Begin();
   only.StickToTarget(*spot);
   EXPECT_TRUE(gate->_areAllStringsStuck);
   EXPECT_EQ(met, 0);
   EXPECT_FALSE(gate->IsInvoking("Win"));
-  guitar->OnCleanerCompleted();
+  controller->OnCleanerCompleted();
   EXPECT_TRUE(gate->_isCleaningComplete);
   EXPECT_EQ(met, 1);
   EXPECT_TRUE(gate->IsInvoking("Win"));
@@ -105,14 +91,7 @@ TEST_F(GuitarFinal26Test, AString26SquashesVanishesAndGoesHomeUncounted) {
   EXPECT_FALSE(gate->_areAllStringsStuck);
 }
 
-TEST_F(GuitarFinal26Test, ASecondGateRemovesItselfAndTheFirstStays) {
-  Begin();
-  GameObject* other = GameObject::Create("OtherManager");
-  other->AddComponent<GuitarFinal26>();
-  test.Step();
-  EXPECT_EQ(GuitarFinal26::Instance(), gate);
-  EXPECT_EQ(other->GetComponent<GuitarFinal26>(), nullptr);
-}
+TEST_F(GuitarFinal26Test, ASecondGateRemovesItselfAndTheFirstStays) { ExpectASecondGateRemovesItselfAndTheFirstStays(); }
 
 TEST_F(GuitarFinal26Test, TheWinWithoutAKeeperSaysSoAndNothingBreaks) {
   Begin();

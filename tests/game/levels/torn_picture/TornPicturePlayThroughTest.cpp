@@ -168,11 +168,33 @@ TEST_F(TornPictureTest, PressesDuringThePauseAreIgnoredAndAReleaseThenPutsTheCar
   test.StepSeconds(0.5);
   EXPECT_FALSE(PieceAt(0).isPlaced) << "no drop while paused";
   EXPECT_EQ(PieceAt(0).transform().position(), home) << "back where the press found it";
-  EXPECT_EQ(Piece::activePiece(), nullptr);
+  EXPECT_EQ(Piece::activePiece(*manager->gameObject().scene()), nullptr);
   EXPECT_EQ(Played(Piece::kReleaseSound), 0);
   MoveTo(Vector3(0.0f, -5.0f, 0.0f));
   test.StepFrames(3);
   EXPECT_EQ(PieceAt(0).transform().position(), home) << "no longer following the pointer";
+}
+
+// The pressed piece belongs to its play: a level left mid-drag and played again has no pressed
+// piece, a release then moves nothing, and its pick-ups are drawn from the first order again.
+TEST_F(TornPictureTest, ALevelLeftMidDragStartsItsNextPlayWithNoPressedPiece) {
+  Press(PieceAt(0).transform().position());
+  Glide(At(kSlots[0]));
+  ASSERT_EQ(Piece::activePiece(*manager->gameObject().scene()), &PieceAt(0));
+  ASSERT_TRUE(test.LoadScene("Lv12"));
+  test.Step();
+  manager = Lv12_GameManagere::Instance();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(Piece::activePiece(*manager->gameObject().scene()), nullptr);
+  const Vector3 home = PieceAt(0).transform().position();
+  Release();
+  test.StepFrames(12);
+  EXPECT_EQ(PieceAt(0).transform().position(), home);
+  EXPECT_FALSE(PieceAt(0).isPlaced);
+  DragOntoSlot(0);
+  EXPECT_TRUE(PieceAt(0).isPlaced);
+  EXPECT_EQ(Order(0), Piece::kFirstPickUpOrder);
+  EXPECT_THAT(test.Errors(), IsEmpty());
 }
 
 TEST(TornPieceUprightTest, APieceIsUprightWithinThreeDegreesEitherSide) {
