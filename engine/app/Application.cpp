@@ -109,14 +109,20 @@ int RunApplication(const CommandLine& options, const GameSetup& game) {
   Runtime runtime(config);
   runtime.log.OpenFile((std::filesystem::path(options.dataDirectory) / "tinytasks.log").string());
   if (game.install && !game.install(runtime, options)) return 1;
-  RenderModule& rendering = Rendering();
-  if (!rendering.Open(error)) return cannotOpen(error);
-
   std::optional<InputScript> script;
   if (!options.inputScript.empty()) {
     script = InputScript::Load(options.inputScript);
     if (!script) return 1;
   }
+
+  // The first scene is built before the window opens: what it loads in the background (its
+  // sounds' synthesis) goes on while the graphics driver starts.
+  const std::string firstScene = options.startScene.empty() ? game.firstScene : options.startScene;
+  if (!runtime.scenes.LoadScene(firstScene)) return 1;
+  runtime.scenes.PerformPendingLoad();
+  RenderModule& rendering = Rendering();
+  if (!rendering.Open(error)) return cannotOpen(error);
+
   InputInjector injector(runtime.input);
   SdlInputMapper mapper(injector, runtime.config().screenWidth, runtime.config().screenHeight);
   const Vector2 windowSize = rendering.windowSize();
@@ -126,10 +132,6 @@ int RunApplication(const CommandLine& options, const GameSetup& game) {
     const Camera* camera = Camera::main();
     return camera ? Vector2(camera->WorldToScreenPoint(world)) : Vector2(world.x, world.y);
   };
-
-  const std::string firstScene = options.startScene.empty() ? game.firstScene : options.startScene;
-  if (!runtime.scenes.LoadScene(firstScene)) return 1;
-  runtime.scenes.PerformPendingLoad();
 
   const bool fixedStep = options.fixedDeltaTime > 0.0f;
   Uint64 last = SDL_GetPerformanceCounter();
