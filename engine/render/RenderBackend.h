@@ -2,6 +2,7 @@
 // RenderBackend: where a frame's DrawList goes. The null backend (tests, and whenever
 // RuntimeConfig::drawFrames is off) draws nothing but tracks texture uploads as a device would;
 // the SDL backend draws with SDL_RenderGeometry into a window.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct FrameView {
   std::vector<CameraPass> cameras;  // in drawing order
   int screenWidth = 1080;
   int screenHeight = 1920;
+  // Set in a window: only this part of the screen (logical pixels from the bottom-left) paints
+  // differently from the last frame drawn. A backend that keeps its last picture may redraw only
+  // it; unset, the whole frame is drawn.
+  std::optional<Rect> damage;
 };
 
 class RenderBackend {

@@ -92,7 +92,7 @@ void RenderModule::Collect() {
 }
 
 FrameView RenderModule::MakeFrameView() const {
-  FrameView frame{drawList_, {}, runtime_.config().screenWidth, runtime_.config().screenHeight};
+  FrameView frame{drawList_, {}, runtime_.config().screenWidth, runtime_.config().screenHeight, std::nullopt};
   for (const Camera* camera : cameras()) {
     frame.cameras.push_back(CameraPass{camera->view(), camera->clearFlags, camera->backgroundColor, camera->cullingMask});
   }
@@ -106,8 +106,9 @@ void RenderModule::Render() {
   }
   Collect();
   if (!runtime_.config().drawCapturedFramesOnly) {
-    const FrameView frame = MakeFrameView();
-    if (!runtime_.config().useWindow || !shown_.Repeats(frame)) {
+    FrameView frame = MakeFrameView();
+    if (runtime_.config().useWindow) frame.damage = shown_.Measure(frame);
+    if (!frame.damage || (frame.damage->width > 0.0f && frame.damage->height > 0.0f)) {
       backend_->Draw(frame);
       backend_->Present();
     }

@@ -11,8 +11,9 @@
 //   screenshots in tests). A backend that cannot open is logged once; the null one stands in.
 //   With drawCapturedFramesOnly (the program's --headless) the draw list is still collected
 //   every frame, but only SaveScreenshot draws it.
-// - useWindow: a frame that would draw exactly what the window shows already is neither drawn
-//   nor presented (FrameSignature); RedrawNextFrame() asks for the next one whatever it holds.
+// - useWindow: a frame redraws only the part of the screen it paints differently from the last
+//   frame drawn (FrameDamage), and one that would draw exactly what the window shows is neither
+//   drawn nor presented; RedrawNextFrame() asks for the next one whole.
 //
 // Game code reaches it as Rendering() (camera list, sorting layers, text, read-backs).
 #include <memory>
@@ -22,7 +23,7 @@
 #include "engine/runtime/Module.h"
 #include "engine/core/Ref.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/FrameSignature.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/Readback.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SortingLayers.h"
@@ -56,8 +57,8 @@ class RenderModule final : public Module {
   Vector2 windowSize() const;
 
   void Render() override;
-  // The next frame is drawn and presented even if it repeats the last (the window was exposed
-  // or resized).
+  // The next frame is drawn whole and presented even if it repeats the last (the window was
+  // exposed or resized).
   void RedrawNextFrame() { shown_.Forget(); }
   // Draws the current state once more and writes it as a PNG (the window's pixels); false and a
   // log line when nothing is drawn (the null backend) or the file cannot be written.
@@ -94,7 +95,7 @@ class RenderModule final : public Module {
   DrawList drawList_;
   std::vector<Ref<Camera>> cameras_;
   std::unique_ptr<RenderBackend> backend_;
-  FrameSignature shown_;  // what the window shows (useWindow only)
+  FrameDamage shown_;  // what the window shows (useWindow only)
   bool openAttempted_ = false;
 };
 

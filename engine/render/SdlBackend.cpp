@@ -27,6 +27,36 @@ void DestroyDeviceTexture(SDL_Texture*& texture) {
   texture = nullptr;
 }
 
+// Whether what is drawn stays in the back buffer across a present (the buffers are copied, not
+// swapped), so that a frame may redraw only what changed: two near-black fills, each presented,
+// must each read back. Asked in output pixels, before the logical size is set.
+bool BackBufferSurvivesPresent(SDL_Renderer* renderer) {
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) return false;
+  const SDL_Rect centre{width / 2, height / 2, 1, 1};
+  for (const Uint8 blue : {Uint8{1}, Uint8{2}}) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, blue, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    Uint8 pixel[4] = {};
+    if (SDL_RenderReadPixels(renderer, &centre, SDL_PIXELFORMAT_RGBA32, pixel, 4) != 0) return false;
+    if (pixel[0] != 0 || pixel[1] != 0 || pixel[2] != blue) return false;
+  }
+  return true;
+}
+
+// SDL's own rule for a clip: logical pixels times the scale, each of x, y, w, h rounded down.
+int ToOutput(int logical, float scale) { return static_cast<int>(std::floor(static_cast<double>(logical) * scale)); }
+
+// The smallest logical value SDL turns into `output` pixels (there is one when scale <= 1).
+int FromOutput(int output, float scale) {
+  int logical = static_cast<int>(std::ceil(static_cast<double>(output) / scale));
+  while (logical > 0 && ToOutput(logical - 1, scale) >= output) --logical;
+  while (ToOutput(logical, scale) < output) ++logical;
+  return logical;
+}
+
 bool Intersect(const Rect& a, const Rect& b, Rect& out) {
   const float xMin = std::max(a.xMin(), b.xMin());
   const float yMin = std::max(a.yMin(), b.yMin());
@@ -98,6 +128,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, boo
     error = SDL_GetError();
     return nullptr;
   }
+  backend->keepsBackBuffer_ = !visible || BackBufferSurvivesPresent(backend->renderer_);
   SDL_RenderSetLogicalSize(backend->renderer_, screenWidth, screenHeight);
   return backend;
 }
@@ -124,14 +155,68 @@ SDL_Rect SdlBackend::ToSdl(const Rect& screenRect) const {
   return SDL_Rect{left, top, right - left, bottom - top};
 }
 
+std::optional<SDL_Rect> SdlBackend::DamagedPixels(const std::optional<Rect>& damage) const {
+  if (!damage || !keepsBackBuffer_) return std::nullopt;
+  float scale = 1.0f;
+  float scaleY = 1.0f;
+  SDL_RenderGetScale(renderer_, &scale, &scaleY);
+  if (scale != scaleY || scale > 1.0f || scale <= 0.0f) return std::nullopt;
+  const float height = static_cast<float>(screenHeight_);
+  const double left = std::max(0.0f, std::floor(damage->xMin()));
+  const double right = std::min(static_cast<float>(screenWidth_), std::ceil(damage->xMax()));
+  const double top = std::max(0.0f, std::floor(height - damage->yMax()));
+  const double bottom = std::min(height, std::ceil(height - damage->yMin()));
+  if (left <= 0.0 && top <= 0.0 && right >= screenWidth_ && bottom >= screenHeight_) return std::nullopt;
+  // Every output pixel the damaged logical pixels touch.
+  const int x = static_cast<int>(std::floor(left * scale));
+  const int y = static_cast<int>(std::floor(top * scale));
+  return SDL_Rect{x, y, std::max(0, static_cast<int>(std::ceil(right * scale)) - x),
+                  std::max(0, static_cast<int>(std::ceil(bottom * scale)) - y)};
+}
+
+SDL_Rect SdlBackend::InDamage(const SDL_Rect& clip) const {
+  if (!damage_) return clip;
+  float scale = 1.0f;
+  float scaleY = 1.0f;
+  SDL_RenderGetScale(renderer_, &scale, &scaleY);
+  const SDL_Rect output{ToOutput(clip.x, scale), ToOutput(clip.y, scale), ToOutput(clip.w, scale), ToOutput(clip.h, scale)};
+  SDL_Rect kept{};
+  if (!SDL_IntersectRect(&output, &*damage_, &kept)) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{FromOutput(kept.x, scale), FromOutput(kept.y, scale), FromOutput(kept.w, scale), FromOutput(kept.h, scale)};
+}
+
+void SdlBackend::BeginFrame(const std::optional<Rect>& damage) {
+  damage_ = DamagedPixels(damage);
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  stats_.redrawnPixels = damage_ ? damage_->w * damage_->h : outputWidth * outputHeight;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (!damage_) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  float scale = 1.0f;
+  float scaleY = 1.0f;
+  SDL_RenderGetScale(renderer_, &scale, &scaleY);
+  const float height = static_cast<float>(screenHeight_);
+  damageOnScreen_ = Rect::MinMaxRect(damage_->x / scale, height - (damage_->y + damage_->h) / scale,
+                                     (damage_->x + damage_->w) / scale, height - damage_->y / scale);
+  redrawnClip_ = InDamage(ToSdl(Rect(0.0f, 0.0f, static_cast<float>(screenWidth_), height)));
+  SDL_RenderSetClipRect(renderer_, &redrawnClip_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlBackend::Draw(const FrameView& frame) {
   ++frame_;
   stats_ = RenderStats{};
   stats_.commands = static_cast<int>(frame.list.commands().size());
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  BeginFrame(frame.damage);
+  const SDL_Rect* redrawn = damage_ ? &redrawnClip_ : nullptr;
 
   const std::vector<const DrawCommand*> world = frame.list.Sorted(DrawSpace::World);
   const std::vector<const DrawCommand*> screen = frame.list.Sorted(DrawSpace::Screen);
@@ -140,7 +225,7 @@ void SdlBackend::Draw(const FrameView& frame) {
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
       const SDL_Rect viewport = ToSdl(camera.view.pixelRect);
       const SDL_Color background = ToSdlColor(camera.backgroundColor);
-      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_RenderSetClipRect(renderer_, redrawn);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
       SDL_RenderFillRect(renderer_, &viewport);
@@ -164,9 +249,18 @@ bool SdlBackend::PlaceOnScreen(const DrawCommand& command, const DrawList& list,
   Rect clipArea(0.0f, 0.0f, static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
   if (view && !Intersect(clipArea, view->pixelRect, clipArea)) return false;
   if (command.state.clip && !Intersect(clipArea, *command.state.clip, clipArea)) return false;
-  clip = ClipRect{true, ToSdl(clipArea)};
+  clip = ClipRect{true, InDamage(ToSdl(clipArea))};
   screen_.Project(command, list, view);
   return !screen_.indices.empty();
+}
+
+bool SdlBackend::MeetsDamage() const {
+  Vector2 low(1e30f, 1e30f), high(-1e30f, -1e30f);
+  for (const DrawVertex& vertex : screen_.vertices) {
+    low = Vector2::Min(low, Vector2(vertex.position));
+    high = Vector2::Max(high, Vector2(vertex.position));
+  }
+  return damageOnScreen_.Overlaps(Rect::MinMaxRect(low.x, low.y, high.x, high.y));
 }
 
 float SdlBackend::DrawnScale(const Texture& texture) const {
@@ -218,6 +312,9 @@ void SdlBackend::Add(const DrawCommand& command, const DrawList& list, const Cam
     texture = DeviceTextureFor(*resolved.texture, DrawnScale(*resolved.texture));
     if (!texture) return;
   }
+  // Outside a damaged frame's redrawn part there is nothing to draw (its texture stays in use).
+  if (clip.rect.w <= 0 || clip.rect.h <= 0) return;
+  if (damage_ && !MeetsDamage()) return;
   if (texture != batchTexture_ || !(clip == batchClip_)) Flush();
   batchTexture_ = texture;
   batchClip_ = clip;

@@ -7,10 +7,18 @@
 // a side), so vector sprites stay crisp; the rasters a frame needs are started together on the
 // worker threads before it is drawn. Consecutive commands with the same texture and clip go to
 // SDL as one call.
+//
+// A frame with a damage rectangle (FrameView::damage) is redrawn only inside it, every clip cut
+// to it in the output's pixels exactly as SDL cuts clips, so the pixels inside are those a whole
+// frame would draw; the rest of the picture stays. That needs a back buffer that keeps its
+// pixels across a present: a window finds out when it opens (BackBufferSurvivesPresent), an
+// unseen window's software renderer always does. Otherwise, or when the output is larger than
+// the logical screen, every frame is drawn whole.
 #include <SDL2/SDL.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +68,8 @@ class SdlBackend final : public RenderBackend {
   };
 
   SdlBackend() = default;
+  // Clears what the frame draws again: the whole output, or the damaged part of it.
+  void BeginFrame(const std::optional<Rect>& damage);
   // The device copy of `texture` for a command covering `drawnScale` output pixels a texel.
   SDL_Texture* DeviceTextureFor(const Texture& texture, float drawnScale);
   void Upload(const Texture& texture, int scaleExponent, DeviceTexture& device);
@@ -70,6 +80,8 @@ class SdlBackend final : public RenderBackend {
   // Projects the command as `view` sees it (null: in screen space) into screen_ and gives its
   // clip; false when nothing of it is on the screen.
   bool PlaceOnScreen(const DrawCommand& command, const DrawList& list, const CameraView* view, ClipRect& clip);
+  // Whether the command placed on the screen reaches the damaged part of the frame.
+  bool MeetsDamage() const;
   // Output pixels a texel of the SVG `texture` covers as screen_ draws it (0: not an SVG).
   float DrawnScale(const Texture& texture) const;
   // Appends the command, as `view` sees it (null: in screen space), to the batch (flushing when
@@ -77,10 +89,19 @@ class SdlBackend final : public RenderBackend {
   void Add(const DrawCommand& command, const DrawList& list, const CameraView* view);
   void Flush();
   SDL_Rect ToSdl(const Rect& screenRect) const;
+  // The output pixels a frame with `damage` redraws; none when the whole frame is drawn.
+  std::optional<SDL_Rect> DamagedPixels(const std::optional<Rect>& damage) const;
+  // The clip (logical pixels, top-left origin) that SDL turns into the output pixels of `clip`
+  // within the damage; `clip` itself when the whole frame is drawn.
+  SDL_Rect InDamage(const SDL_Rect& clip) const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool ownsVideo_ = false;
+  bool keepsBackBuffer_ = false;
+  std::optional<SDL_Rect> damage_;  // output pixels redrawn by the frame being drawn
+  Rect damageOnScreen_;             // what they show of the logical screen (bottom-left origin)
+  SDL_Rect redrawnClip_{};          // the clip SDL turns into them
   int screenWidth_ = 1080;
   int screenHeight_ = 1920;
   TextureCache<DeviceTexture> textures_;

@@ -48,12 +48,14 @@ class Picture {
   bool loaded() const { return surface_ != nullptr; }
   int width() const { return surface_->w; }
   int height() const { return surface_->h; }
-  // At a point of the logical screen (origin bottom-left), scaled onto the picture.
-  Color32 AtScreen(float x, float y) const {
-    const int column = static_cast<int>(x * width() / 1080.0f);
-    const int row = static_cast<int>((1920.0f - y) * height() / 1920.0f);
+  // A pixel of the picture, rows from the top.
+  Color32 At(int column, int row) const {
     const auto* pixel = static_cast<const uint8_t*>(surface_->pixels) + row * surface_->pitch + column * 4;
     return Color32(pixel[0], pixel[1], pixel[2], pixel[3]);
+  }
+  // At a point of the logical screen (origin bottom-left), scaled onto the picture.
+  Color32 AtScreen(float x, float y) const {
+    return At(static_cast<int>(x * width() / 1080.0f), static_cast<int>((1920.0f - y) * height() / 1920.0f));
   }
   // At a world point of an orthographic camera at the origin showing 100 pixels a unit.
   Color32 AtWorld(float x, float y) const { return AtScreen(540.0f + 100.0f * x, 960.0f + 100.0f * y); }
