@@ -25,8 +25,10 @@ test: build
 	@ctest --preset $(PRESET) -j $(JOBS)
 
 # The peer scene, the cold start and the window idle benches need a window: without a display
-# every bench runs in a virtual X server. bench_bare_window is the cold start's yardstick.
+# every bench runs in a virtual X server. bench_bare_window is the cold start's yardstick; the
+# peer ratio runs the peer engine, which only the benches install.
 bench: build
+	@scripts/install-deps bench
 	@run() { if [ -n "$$DISPLAY" ]; then "$$@"; else xvfb-run -a -s "-screen 0 1080x1920x24" "$$@"; fi; }; \
 	for b in $(BUILD_DIR)/bench_*; do \
 	  [ "$$b" = "$(BUILD_DIR)/bench_bare_window" ] && continue; \

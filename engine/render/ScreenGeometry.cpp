@@ -26,6 +26,23 @@ DrawVertex Weighted(const DrawVertex& p0, const DrawVertex& p1, const DrawVertex
           p0.color * w + p1.color * u + p2.color * v};
 }
 
+// One side of a clip area: the points whose x (or y) is at least (or at most) `bound`.
+struct ClipSide {
+  bool vertical;  // a bound on x
+  bool least;     // at least `bound`
+  float bound;
+  float InsideBy(const Vector3& point) const {  // negative: outside
+    const float along = vertical ? point.x : point.y;
+    return least ? along - bound : bound - along;
+  }
+};
+
+bool Contains(const Rect& area, const Vector3& point) {
+  return point.x >= area.xMin() && point.x <= area.xMax() && point.y >= area.yMin() && point.y <= area.yMax();
+}
+
+bool Finite(const Vector3& point) { return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z); }
+
 float Depth(const CameraView& view, const Vector3& world) {
   return Vector3::Dot(view.rotation * Vector3::forward(), world - view.position);
 }
@@ -98,6 +115,61 @@ void ScreenGeometry::AddPerspectiveTriangle(const CameraView& view, const DrawVe
       }
     }
   }
+}
+
+void ScreenGeometry::ClipTo(const Rect& area) {
+  const bool allInside = std::all_of(vertices.begin(), vertices.end(),
+                                     [&](const DrawVertex& vertex) { return Contains(area, vertex.position); });
+  if (allInside) return;
+  keptIndices_.clear();
+  keptIndices_.swap(indices);
+  const size_t triangleEnd = keptIndices_.size() - keptIndices_.size() % 3;
+  for (size_t i = 0; i < triangleEnd; i += 3) {
+    // By value: clipping appends to `vertices`.
+    const DrawVertex a = vertices[keptIndices_[i]];
+    const DrawVertex b = vertices[keptIndices_[i + 1]];
+    const DrawVertex c = vertices[keptIndices_[i + 2]];
+    if (Contains(area, a.position) && Contains(area, b.position) && Contains(area, c.position)) {
+      indices.insert(indices.end(), {keptIndices_[i], keptIndices_[i + 1], keptIndices_[i + 2]});
+    } else if (Finite(a.position) && Finite(b.position) && Finite(c.position)) {
+      AddClippedTriangle(area, a, b, c);
+    }
+  }
+}
+
+void ScreenGeometry::AddClippedTriangle(const Rect& area, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+  // A triangle cut by the four sides of a rectangle keeps at most seven corners.
+  std::array<DrawVertex, 8> polygon = {a, b, c};
+  std::array<DrawVertex, 8> cut;
+  int count = 3;
+  const ClipSide sides[4] = {{true, true, area.xMin()}, {true, false, area.xMax()}, {false, true, area.yMin()},
+                             {false, false, area.yMax()}};
+  for (const ClipSide& side : sides) {
+    int cutCount = 0;
+    for (int i = 0; i < count; ++i) {
+      const DrawVertex& from = polygon[i];
+      const DrawVertex& to = polygon[(i + 1) % count];
+      const float fromInside = side.InsideBy(from.position);
+      const float toInside = side.InsideBy(to.position);
+      if (fromInside >= 0.0f) cut[cutCount++] = from;
+      if ((fromInside >= 0.0f) == (toInside >= 0.0f)) continue;
+      // Always from the corner inside, so that the neighbour across a shared edge gets the same point.
+      const bool fromIsIn = fromInside >= 0.0f;
+      const DrawVertex& in = fromIsIn ? from : to;
+      const DrawVertex& out = fromIsIn ? to : from;
+      const float inSide = fromIsIn ? fromInside : toInside;
+      const float outSide = fromIsIn ? toInside : fromInside;
+      DrawVertex crossing = Mix(in, out, inSide / (inSide - outSide));
+      (side.vertical ? crossing.position.x : crossing.position.y) = side.bound;
+      cut[cutCount++] = crossing;
+    }
+    polygon = cut;
+    count = cutCount;
+    if (count < 3) return;
+  }
+  const int base = static_cast<int>(vertices.size());
+  vertices.insert(vertices.end(), polygon.begin(), polygon.begin() + count);
+  for (int fan = 1; fan + 1 < count; ++fan) indices.insert(indices.end(), {base, base + fan, base + fan + 1});
 }
 
 }  // namespace engine

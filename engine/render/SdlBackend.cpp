@@ -18,6 +18,10 @@ namespace {
 constexpr int kIdleFramesBeforeRelease = 120;
 constexpr int kLargestScaleExponent = 3;  // SVGs rasterised at 1/8 .. 8 times their size
 constexpr int kLargestTextureSide = 4096;
+// Geometry reaching farther than this beyond the drawn area is cut there: SDL's software
+// renderer draws nothing of a triangle tens of thousands of pixels across. Anything closer is
+// left whole for the clip rectangle, which keeps exactly the pixels inside it.
+constexpr float kGuardBand = 2048.0f;
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(channel) * 255.0f)); }
 SDL_Color ToSdlColor(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
@@ -251,6 +255,16 @@ bool SdlBackend::PlaceOnScreen(const DrawCommand& command, const DrawList& list,
   if (command.state.clip && !Intersect(clipArea, *command.state.clip, clipArea)) return false;
   clip = ClipRect{true, InDamage(ToSdl(clipArea))};
   screen_.Project(command, list, view);
+  Vector2 low(1e30f, 1e30f), high(-1e30f, -1e30f);
+  for (const DrawVertex& vertex : screen_.vertices) {
+    low = Vector2::Min(low, Vector2(vertex.position));
+    high = Vector2::Max(high, Vector2(vertex.position));
+  }
+  if (high.x < clipArea.xMin() || low.x > clipArea.xMax() || high.y < clipArea.yMin() || low.y > clipArea.yMax()) {
+    return false;
+  }
+  screen_.ClipTo(Rect::MinMaxRect(clipArea.xMin() - kGuardBand, clipArea.yMin() - kGuardBand,
+                                  clipArea.xMax() + kGuardBand, clipArea.yMax() + kGuardBand));
   return !screen_.indices.empty();
 }
 

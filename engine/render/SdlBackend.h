@@ -5,8 +5,11 @@
 // uploaded when new or changed (TextureCache); an SVG texture is rasterised again at the power
 // of two of its scale that covers the size it is drawn at (1/8 to 8 times, at most 4096 texels
 // a side), so vector sprites stay crisp; the rasters a frame needs are started together on the
-// worker threads before it is drawn. Consecutive commands with the same texture and clip go to
-// SDL as one call.
+// worker threads before it is drawn. A command with nothing in the area it may draw into
+// (the screen, its camera's viewport, its clip rectangle) is skipped; one reaching far beyond
+// that area is cut at a guard band around it (ScreenGeometry::ClipTo), so the rasteriser never
+// gets a triangle it cannot draw; SDL's clip rectangle keeps the rest to the area. Consecutive
+// commands with the same texture and clip go to SDL as one call.
 //
 // A frame with a damage rectangle (FrameView::damage) is redrawn only inside it, every clip cut
 // to it in the output's pixels exactly as SDL cuts clips, so the pixels inside are those a whole
@@ -77,8 +80,8 @@ class SdlBackend final : public RenderBackend {
   // current copy of, so they are made side by side while the frame is drawn in order.
   void RasterizeAhead(const FrameView& frame, const std::vector<const DrawCommand*>& world,
                       const std::vector<const DrawCommand*>& screen);
-  // Projects the command as `view` sees it (null: in screen space) into screen_ and gives its
-  // clip; false when nothing of it is on the screen.
+  // Projects the command as `view` sees it (null: in screen space) into screen_, cut at the guard
+  // band, and gives its clip; false when nothing of it is in the area it may draw into.
   bool PlaceOnScreen(const DrawCommand& command, const DrawList& list, const CameraView* view, ClipRect& clip);
   // Whether the command placed on the screen reaches the damaged part of the frame.
   bool MeetsDamage() const;

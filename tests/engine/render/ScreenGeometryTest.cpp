@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
 #include <optional>
 
 #include "engine/render/RenderModule.h"
@@ -125,6 +127,68 @@ TEST_F(ScreenGeometryTest, FlatViewsKeepTheCommandsTriangles) {
   const Vector3 corner = list.vertices()[carpet.firstVertex + 2].position;
   geometry.Project(carpet, list, &orthographic);
   EXPECT_EQ(geometry.vertices[2].position, orthographic.WorldToScreenPoint(corner));
+}
+
+// A triangle's area on the screen.
+float Area(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+  const Vector2 ab = Vector2(b.position) - Vector2(a.position);
+  const Vector2 ac = Vector2(c.position) - Vector2(a.position);
+  return std::abs(ab.x * ac.y - ab.y * ac.x) / 2.0f;
+}
+
+TEST(ScreenGeometryClipTest, KeepsWhatLiesInsideTheAreaWithItsValues) {
+  const Rect area(0, 0, 100, 100);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::array<Vector2, 3> corners;
+    float keptArea;
+  };
+  const Case cases[] = {
+      {"inside", {{{10, 10}, {90, 10}, {10, 90}}}, 3200.0f},
+      {"outside", {{{110, 10}, {190, 10}, {110, 90}}}, 0.0f},
+      {"across one side", {{{50, 10}, {150, 10}, {50, 90}}}, 3000.0f},  // 4000, less 1000 past x = 100
+      {"around the whole area", {{{-1000, -1000}, {3000, -1000}, {-1000, 3000}}}, 10000.0f},
+      {"a corner not a number", {{{10, 10}, {nan, 10}, {10, 90}}}, 0.0f},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ScreenGeometry geometry;
+    // uv and colour follow x and y, so every kept corner must carry its own position's values.
+    for (const Vector2& corner : test.corners) {
+      geometry.vertices.push_back({Vector3(corner), corner / 100.0f, Color(corner.x / 100.0f, corner.y / 100.0f, 0.5f)});
+    }
+    geometry.indices = {0, 1, 2};
+    geometry.ClipTo(area);
+    ASSERT_EQ(geometry.indices.size() % 3, 0u);
+    float kept = 0.0f;
+    for (size_t i = 0; i < geometry.indices.size(); i += 3) {
+      kept += Area(geometry.vertices[geometry.indices[i]], geometry.vertices[geometry.indices[i + 1]],
+                   geometry.vertices[geometry.indices[i + 2]]);
+    }
+    EXPECT_NEAR(kept, test.keptArea, 0.01f);
+    for (int index : geometry.indices) {
+      const DrawVertex& vertex = geometry.vertices[index];
+      EXPECT_THAT(vertex.position.x, ::testing::AllOf(::testing::Ge(0.0f), ::testing::Le(100.0f)));
+      EXPECT_THAT(vertex.position.y, ::testing::AllOf(::testing::Ge(0.0f), ::testing::Le(100.0f)));
+      EXPECT_NEAR(vertex.uv.x, vertex.position.x / 100.0f, 1e-5f);
+      EXPECT_NEAR(vertex.uv.y, vertex.position.y / 100.0f, 1e-5f);
+      EXPECT_NEAR(vertex.color.r, vertex.position.x / 100.0f, 1e-5f);
+      EXPECT_NEAR(vertex.color.g, vertex.position.y / 100.0f, 1e-5f);
+    }
+  }
+}
+
+TEST(ScreenGeometryClipTest, ATriangleInsideKeepsItsVerticesAndOrder) {
+  ScreenGeometry geometry;
+  for (const Vector3 corner : {Vector3(10, 10, 0), Vector3(90, 10, 0), Vector3(10, 90, 0), Vector3(500, 10, 0)}) {
+    geometry.vertices.push_back({corner, Vector2(0, 0), Color::white()});
+  }
+  geometry.indices = {2, 0, 1, 1, 3, 2};
+  geometry.ClipTo(Rect(0, 0, 100, 100));
+  ASSERT_GE(geometry.indices.size(), 6u);
+  EXPECT_THAT(std::vector<int>(geometry.indices.begin(), geometry.indices.begin() + 3), ::testing::ElementsAre(2, 0, 1));
+  for (size_t i = 3; i < geometry.indices.size(); ++i) EXPECT_GE(geometry.indices[i], 4) << "the cut one is made of new vertices";
 }
 
 }  // namespace
