@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/SdlAudioDevice.h"
+#include "engine/core/Log.h"
 #include "engine/runtime/ModuleRegistry.h"
 #include "engine/runtime/Runtime.h"
 
@@ -20,10 +21,22 @@ namespace {
 }();
 }  // namespace
 
-AudioModule::AudioModule(const TimeState& time, bool useDevice)
-    : vibrator(time), time_(time), device_(useDevice ? SdlAudioDevice::Open() : nullptr) {}
+AudioModule::AudioModule(const TimeState& time, bool useDevice) : vibrator(time), time_(time) {
+  if (useDevice) opening_ = std::async(std::launch::async, [] { return SdlAudioDevice::Open(); });
+}
 
-AudioModule::~AudioModule() = default;
+AudioModule::~AudioModule() { Device(); }
+
+SdlAudioDevice* AudioModule::Device() {
+  if (opening_.valid()) {
+    SdlAudioDevice::Opened opened = opening_.get();
+    if (!opened.warning.empty()) LogWarning(opened.warning);
+    device_ = std::move(opened.device);
+  }
+  return device_.get();
+}
+
+bool AudioModule::hasDevice() { return Device() != nullptr; }
 
 void AudioModule::Render() { Advance(time_.unscaledDeltaTime); }
 
@@ -41,7 +54,7 @@ void AudioModule::Advance(double seconds) {
     });
     for (float& sample : mix_) sample = std::clamp(sample, -1.0f, 1.0f);
   }
-  if (device_) device_->Submit(mix_.data(), frames);
+  if (SdlAudioDevice* device = Device()) device->Submit(mix_.data(), frames);
 }
 
 void AudioModule::Track(AudioSource& source) { sounding_.emplace_back(&source); }

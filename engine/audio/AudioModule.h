@@ -3,11 +3,15 @@
 // clock on the main thread: at frame step 9 (after every hook of the frame could start or stop a
 // sound) it mixes the frame's unscaled delta of every sounding source, and the sound device, when
 // the Runtime has one (RuntimeConfig::useAudioDevice), only receives the mixed samples. Without a
-// device the mix goes nowhere and everything else is the same, so tests are exact.
+// device the mix goes nowhere and everything else is the same, so tests are exact. The device is
+// opened on a thread of its own while the game starts (a driver may take a while to scan for
+// cards); the first mix waits for it.
+#include <future>
 #include <memory>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SdlAudioDevice.h"
 #include "engine/audio/Vibrator.h"
 #include "engine/core/Event.h"
 #include "engine/runtime/Module.h"
@@ -15,8 +19,6 @@
 #include "engine/time/TimeState.h"
 
 namespace engine {
-
-class SdlAudioDevice;
 
 class AudioModule : public Module {
  public:
@@ -34,13 +36,17 @@ class AudioModule : public Module {
   void Advance(double seconds);
   // The samples of the last Advance, interleaved stereo (what the device received).
   const std::vector<float>& lastMix() const { return mix_; }
-  bool hasDevice() const { return device_ != nullptr; }
+  bool hasDevice();  // waits for the device to open
 
   // A source that starts a sound joins the mix until it has nothing left to play.
   void Track(AudioSource& source);
 
  private:
+  // Takes the device once it has opened (logging why there is none), waiting if need be.
+  SdlAudioDevice* Device();
+
   const TimeState& time_;
+  std::future<SdlAudioDevice::Opened> opening_;  // valid until Device() has taken it
   std::unique_ptr<SdlAudioDevice> device_;
   std::vector<Ref<AudioSource>> sounding_;
   std::vector<float> mix_;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/audio/AudioFormat.h"
-#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -16,10 +15,9 @@ constexpr Uint32 kLeadFrames = kMixerSampleRate / 25;   // 40 ms
 constexpr Uint32 kMostQueuedFrames = kMixerSampleRate / 5;  // 200 ms
 }  // namespace
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+SdlAudioDevice::Opened SdlAudioDevice::Open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    LogWarning(std::string("No audio: SDL cannot start its audio (") + SDL_GetError() + "); the game plays silently");
-    return nullptr;
+    return {nullptr, std::string("No audio: SDL cannot start its audio (") + SDL_GetError() + "); the game plays silently"};
   }
   SDL_AudioSpec wanted{};
   wanted.freq = kMixerSampleRate;
@@ -29,12 +27,12 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
   wanted.callback = nullptr;  // queued
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (device == 0) {
-    LogWarning(std::string("No audio: no sound device opens (") + SDL_GetError() + "); the game plays silently");
+    std::string warning = std::string("No audio: no sound device opens (") + SDL_GetError() + "); the game plays silently";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return {nullptr, std::move(warning)};
   }
   SDL_PauseAudioDevice(device, 0);
-  return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(device));
+  return {std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(device)), {}};
 }
 
 SdlAudioDevice::~SdlAudioDevice() {

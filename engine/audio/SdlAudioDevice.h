@@ -6,13 +6,19 @@
 // grown past 200 ms (the frame clock ran ahead of the card) the stale part is dropped.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace engine {
 
 class SdlAudioDevice {
  public:
-  // The default output opened in the mixer's format, or null (with a warning) when there is none.
-  static std::unique_ptr<SdlAudioDevice> Open();
+  struct Opened {
+    std::unique_ptr<SdlAudioDevice> device;  // null when there is none
+    std::string warning;                     // why there is none, for the log
+  };
+  // The default output opened in the mixer's format. Logs nothing, so it may run on a thread of
+  // its own beside the main thread's start (SDL's audio is started on that thread).
+  static Opened Open();
   ~SdlAudioDevice();
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
