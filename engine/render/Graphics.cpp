@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -113,14 +114,42 @@ void DrawTexture(Texture& target, const Rect& texelRect, const Texture& texture,
   const int xEnd = std::min(target.width(), static_cast<int>(std::ceil(texelRect.xMax() - 0.5f)));
   const int yBegin = std::max(0, static_cast<int>(std::ceil(texelRect.yMin() - 0.5f)));
   const int yEnd = std::min(target.height(), static_cast<int>(std::ceil(texelRect.yMax() - 0.5f)));
-  for (int y = yBegin; y < yEnd; ++y) {
-    const float v = (static_cast<float>(y) + 0.5f - texelRect.y) / texelRect.height;
-    for (int x = xBegin; x < xEnd; ++x) {
-      const float u = (static_cast<float>(x) + 0.5f - texelRect.x) / texelRect.width;
-      const Color sample = (texture.filterMode == FilterMode::Point
-                                ? texture.GetPixel(static_cast<int>(u * texture.width()), static_cast<int>(v * texture.height()))
-                                : texture.GetPixelBilinear(u, v)) * tint;
-      TextureWriter::StorePixel(target, x, y, Over(sample, target.GetPixel(x, y)));
+  const auto columnU = [&](int x) { return (static_cast<float>(x) + 0.5f - texelRect.x) / texelRect.width; };
+  const auto rowV = [&](int y) { return (static_cast<float>(y) + 0.5f - texelRect.y) / texelRect.height; };
+  // Over a transparent sample a texel stays as it is, in bytes, unless it has no alpha: then
+  // "source over" makes it clear.
+  const auto blendTransparent = [&](int x, int y) {
+    if (target.GetPixel(x, y).a == 0.0f) TextureWriter::StorePixel(target, x, y, Color::clear());
+  };
+  const auto blend = [&](int x, int y, const Color& sample) {
+    const Color tinted = sample * tint;
+    if (tinted.a == 0.0f) {
+      blendTransparent(x, y);
+    } else {
+      TextureWriter::StorePixel(target, x, y, Over(tinted, target.GetPixel(x, y)));
+    }
+  };
+  if (tint.a == 0.0f) {
+    for (int y = yBegin; y < yEnd; ++y) {
+      for (int x = xBegin; x < xEnd; ++x) blendTransparent(x, y);
+    }
+  } else if (texture.filterMode == FilterMode::Point || texture.width() == 0 || texture.height() == 0) {
+    for (int y = yBegin; y < yEnd; ++y) {
+      const float v = rowV(y);
+      for (int x = xBegin; x < xEnd; ++x) {
+        const float u = columnU(x);
+        blend(x, y, texture.filterMode == FilterMode::Point
+                        ? texture.GetPixel(static_cast<int>(u * texture.width()), static_cast<int>(v * texture.height()))
+                        : texture.GetPixelBilinear(u, v));
+      }
+    }
+  } else if (xBegin < xEnd) {
+    // Every row samples the same columns: their part of the sample is worked out once.
+    std::vector<Texture::SampleAxis> columns(static_cast<size_t>(xEnd - xBegin));
+    for (int x = xBegin; x < xEnd; ++x) columns[static_cast<size_t>(x - xBegin)] = Texture::BilinearAxis(columnU(x), texture.width());
+    for (int y = yBegin; y < yEnd; ++y) {
+      const Texture::SampleAxis row = Texture::BilinearAxis(rowV(y), texture.height());
+      for (int x = xBegin; x < xEnd; ++x) blend(x, y, texture.SampleBilinear(columns[static_cast<size_t>(x - xBegin)], row));
     }
   }
   TextureWriter::Changed(target);

@@ -10,6 +10,7 @@
 // The renderer keeps its own copy of a texture (on the graphics device, when there is one) and
 // uploads again only when contentVersion() has changed. Textures are shared (std::shared_ptr):
 // a texture lives as long as something holds it, and the renderer notices when it is gone.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -21,13 +22,14 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Color.h"
+#include "engine/core/Mathf.h"
 
 namespace engine {
 
 enum class TextureFormat { R8, RGBA32 };
 enum class FilterMode { Point, Bilinear };
 
-int BytesPerPixel(TextureFormat format);
+inline int BytesPerPixel(TextureFormat format) { return format == TextureFormat::R8 ? 1 : 4; }
 
 // A block of texels: x in [xMin, xMax), y in [yMin, yMax).
 struct TexelRect {
@@ -62,6 +64,16 @@ class Texture : public Asset {
   Color GetPixel(int x, int y) const;
   // u, v in 0..1 (clamped), bilinear between the four nearest texel centres.
   Color GetPixelBilinear(float u, float v) const;
+  // A bilinear sample taken apart by axis, so that a caller sampling a grid works out each
+  // column's and each row's part once: GetPixelBilinear(u, v) of a texture that is not empty is
+  // SampleBilinear(BilinearAxis(u, width()), BilinearAxis(v, height())).
+  struct SampleAxis {
+    int low = 0;   // the texel at or below the sample
+    int high = 0;  // the one above
+    float share = 0.0f;  // of the one above
+  };
+  static SampleAxis BilinearAxis(float unit, int size);
+  Color SampleBilinear(const SampleAxis& x, const SampleAxis& y) const;
   // All pixels, rows bottom to top.
   std::vector<Color> GetPixels() const;
   // The raw bytes, rows bottom to top, BytesPerPixel(format()) bytes a pixel, no padding.
@@ -117,6 +129,73 @@ class Texture : public Asset {
 
 // The write access that drawing operations (Graphics, the renderer's read-back) need on any
 // texture: changes are visible at once and count as new content.
+namespace texture_bytes {
+constexpr float kByteToUnit = 1.0f / 255.0f;
+// Rounds to the nearest byte (halves up), without a libm call: every pixel of a shaded frame
+// stores through here.
+inline uint8_t ToByte(float channel) { return static_cast<uint8_t>(Mathf::Clamp01(channel) * 255.0f + 0.5f); }
+}  // namespace texture_bytes
+
+// Defined here so that the loops over every texel of a picture (shading, drawing into a
+// texture) inline them.
+inline Color Texture::Texel(int x, int y) const {
+  using texture_bytes::kByteToUnit;
+  const size_t at = (static_cast<size_t>(y) * width_ + x) * BytesPerPixel(format_);
+  if (format_ == TextureFormat::R8) return Color(pixels_[at] * kByteToUnit, 0.0f, 0.0f, 1.0f);
+  return Color(pixels_[at] * kByteToUnit, pixels_[at + 1] * kByteToUnit, pixels_[at + 2] * kByteToUnit,
+               pixels_[at + 3] * kByteToUnit);
+}
+
+inline Color Texture::GetPixel(int x, int y) const {
+  if (width_ == 0 || height_ == 0) return Color::clear();
+  Pixels();
+  return Texel(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
+}
+
+// A sample this close to a texel centre is that texel: the shaders sample pictures of their
+// output's own size at exactly those points, every pixel of every changed frame.
+inline Texture::SampleAxis Texture::BilinearAxis(float unit, int size) {
+  constexpr float kCentreSnap = 1e-4f;
+  const float texel = Mathf::Clamp01(unit) * static_cast<float>(size) - 0.5f;  // >= -0.5
+  int below = static_cast<int>(texel + 1.0f) - 1;  // floor without a libm call
+  float share = texel - static_cast<float>(below);
+  if (share > 1.0f - kCentreSnap) {
+    ++below;
+    share = 0.0f;
+  } else if (share < kCentreSnap) {
+    share = 0.0f;
+  }
+  return SampleAxis{std::clamp(below, 0, size - 1), std::min(below + 1, size - 1), share};
+}
+
+inline Color Texture::SampleBilinear(const SampleAxis& x, const SampleAxis& y) const {
+  Pixels();
+  if (y.share == 0.0f) {
+    if (x.share == 0.0f) return Texel(x.low, y.low);
+    return Color::LerpUnclamped(Texel(x.low, y.low), Texel(x.high, y.low), x.share);
+  }
+  if (x.share == 0.0f) return Color::LerpUnclamped(Texel(x.low, y.low), Texel(x.low, y.high), y.share);
+  const Color bottom = Color::LerpUnclamped(Texel(x.low, y.low), Texel(x.high, y.low), x.share);
+  const Color top = Color::LerpUnclamped(Texel(x.low, y.high), Texel(x.high, y.high), x.share);
+  return Color::LerpUnclamped(bottom, top, y.share);
+}
+
+inline Color Texture::GetPixelBilinear(float u, float v) const {
+  if (width_ == 0 || height_ == 0) return Color::clear();
+  return SampleBilinear(BilinearAxis(u, width_), BilinearAxis(v, height_));
+}
+
+inline void Texture::StorePixel(int x, int y, const Color& color) {
+  using texture_bytes::ToByte;
+  std::vector<uint8_t>& pixels = Pixels();
+  const size_t at = (static_cast<size_t>(y) * width_ + x) * BytesPerPixel(format_);
+  pixels[at] = ToByte(color.r);
+  if (format_ == TextureFormat::R8) return;
+  pixels[at + 1] = ToByte(color.g);
+  pixels[at + 2] = ToByte(color.b);
+  pixels[at + 3] = ToByte(color.a);
+}
+
 struct TextureWriter {
   static std::span<uint8_t> Pixels(Texture& texture) { return texture.MutablePixels(); }
   static void StorePixel(Texture& texture, int x, int y, const Color& color) { texture.StorePixel(x, y, color); }

@@ -182,6 +182,57 @@ TEST_F(TextureTest, DrawTextureBlendsIntoItsTexelRectOnly) {
   ExpectColorNear(target.GetPixel(7, 7), Color(0.5f, 0.5f, 0.5f, 1.0f), 2.0f / 255.0f);
 }
 
+// A picture drawn scaled, tinted, faded out or partly off its target, over a half-transparent
+// background or one with no alpha, in both filter modes, byte for byte as the drawing has always
+// made it (the videos are drawn this way, a frame at a time): FNV-1a of the target's bytes.
+TEST_F(TextureTest, DrawTextureMakesTheSameBytesAsEver) {
+  Texture2D picture(7, 5);
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 7; ++x) {
+      picture.SetPixel(x, y, Color(static_cast<float>(x) / 6.0f, static_cast<float>(y) / 4.0f,
+                                   static_cast<float>((x + y) % 3) / 2.0f, static_cast<float>((x * 5 + y * 3) % 7) / 6.0f));
+    }
+  }
+  picture.Apply();
+  const Color halfSeen(0.2f, 0.4f, 0.6f, 0.5f);
+  const Color unseen(0.2f, 0.4f, 0.6f, 0.0f);
+  const Rect enlarged(3.3f, 2.7f, 29.5f, 21.2f);
+  const Color tint(1.0f, 0.8f, 0.6f, 0.7f);
+  struct Case {
+    const char* what;
+    Color background;
+    FilterMode filter;
+    Rect texels;
+    Color tint;
+    uint64_t bytesHash;
+  };
+  const Case cases[] = {
+      {"enlarged and tinted", halfSeen, FilterMode::Bilinear, enlarged, tint,
+       7173610621624748357ull},
+      {"shrunk, off the left", halfSeen, FilterMode::Bilinear, Rect(-4.5f, 10.25f, 5.5f, 3.5f), Color::white(),
+       8848838204590750542ull},
+      {"off the top right", halfSeen, FilterMode::Bilinear, Rect(30.6f, 22.1f, 20.0f, 15.0f), Color(0.3f, 1.0f, 1.0f, 1.0f),
+       13050286361155950004ull},
+      {"point filtered", halfSeen, FilterMode::Point, Rect(1.5f, 1.5f, 33.0f, 23.0f), Color::white(),
+       8819610917431543552ull},
+      {"faded out", halfSeen, FilterMode::Bilinear, enlarged, Color(1.0f, 1.0f, 1.0f, 0.0f),
+       17198731798282490917ull},
+      {"over no alpha", unseen, FilterMode::Bilinear, enlarged, tint,
+       16495995770067637736ull},
+      {"faded out over no alpha", unseen, FilterMode::Bilinear, enlarged, Color(1.0f, 1.0f, 1.0f, 0.0f),
+       7840181828389292197ull},
+  };
+  for (const Case& drawn : cases) {
+    RenderTexture target(40, 30, TextureFormat::RGBA32);
+    target.Clear(drawn.background);
+    picture.filterMode = drawn.filter;
+    Graphics::DrawTexture(target, drawn.texels, picture, drawn.tint);
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (const uint8_t byte : target.GetRawTextureData()) hash = (hash ^ byte) * 0x100000001b3ull;
+    EXPECT_EQ(hash, drawn.bytesHash) << drawn.what;
+  }
+}
+
 TEST_F(TextureTest, BlitScalesOrRunsTheMaterialsShaderOverTheSource) {
   RenderTexture source(2, 2);
   source.Clear(Color(0.25f, 0.5f, 1.0f, 1.0f));
