@@ -189,22 +189,26 @@ SDL_Rect SdlBackend::InDamage(const SDL_Rect& clip) const {
   return SDL_Rect{FromOutput(kept.x, scale), FromOutput(kept.y, scale), FromOutput(kept.w, scale), FromOutput(kept.h, scale)};
 }
 
-void SdlBackend::BeginFrame(const std::optional<Rect>& damage) {
+bool SdlBackend::BeginFrame(const std::optional<Rect>& damage, const std::optional<SDL_Color>& background) {
   damage_ = DamagedPixels(damage);
   int outputWidth = 0;
   int outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
   stats_.redrawnPixels = damage_ ? damage_->w * damage_->h : outputWidth * outputHeight;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  float scale = 1.0f;
+  float scaleY = 1.0f;
+  SDL_RenderGetScale(renderer_, &scale, &scaleY);
+  // A clear of the whole output also paints the letterbox bars, which stay black.
+  const bool bars = std::lround(screenWidth_ * scale) != outputWidth || std::lround(screenHeight_ * scaleY) != outputHeight;
+  const bool paintsBackground = background && (damage_ || !bars);
+  const SDL_Color clear = paintsBackground ? *background : SDL_Color{0, 0, 0, 255};
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   if (!damage_) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    return;
+    return paintsBackground;
   }
-  float scale = 1.0f;
-  float scaleY = 1.0f;
-  SDL_RenderGetScale(renderer_, &scale, &scaleY);
   const float height = static_cast<float>(screenHeight_);
   damageOnScreen_ = Rect::MinMaxRect(damage_->x / scale, height - (damage_->y + damage_->h) / scale,
                                      (damage_->x + damage_->w) / scale, height - damage_->y / scale);
@@ -213,20 +217,29 @@ void SdlBackend::BeginFrame(const std::optional<Rect>& damage) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return paintsBackground;
 }
 
 void SdlBackend::Draw(const FrameView& frame) {
   ++frame_;
   stats_ = RenderStats{};
   stats_.commands = static_cast<int>(frame.list.commands().size());
-  BeginFrame(frame.damage);
+  // A first camera clearing a viewport that holds the whole screen paints over the frame's
+  // clear: the frame clears to its colour instead, one fill of the screen rather than two.
+  const CameraPass* first = frame.cameras.empty() ? nullptr : &frame.cameras.front();
+  const Rect screenRect(0.0f, 0.0f, static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
+  Rect shown;
+  const bool firstClearsScreen = first && first->clearFlags == CameraClearFlags::SolidColor &&
+                                 Intersect(first->view.pixelRect, screenRect, shown) && shown == screenRect;
+  const bool firstCleared =
+      BeginFrame(frame.damage, firstClearsScreen ? std::optional(ToSdlColor(first->backgroundColor)) : std::nullopt);
   const SDL_Rect* redrawn = damage_ ? &redrawnClip_ : nullptr;
 
   const std::vector<const DrawCommand*> world = frame.list.Sorted(DrawSpace::World);
   const std::vector<const DrawCommand*> screen = frame.list.Sorted(DrawSpace::Screen);
   RasterizeAhead(frame, world, screen);
   for (const CameraPass& camera : frame.cameras) {
-    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+    if (camera.clearFlags == CameraClearFlags::SolidColor && !(firstCleared && &camera == first)) {
       const SDL_Rect viewport = ToSdl(camera.view.pixelRect);
       const SDL_Color background = ToSdlColor(camera.backgroundColor);
       SDL_RenderSetClipRect(renderer_, redrawn);

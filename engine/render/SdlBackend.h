@@ -71,8 +71,10 @@ class SdlBackend final : public RenderBackend {
   };
 
   SdlBackend() = default;
-  // Clears what the frame draws again: the whole output, or the damaged part of it.
-  void BeginFrame(const std::optional<Rect>& damage);
+  // Clears what the frame draws again: the whole output, or the damaged part of it, to black,
+  // or to `background` (the colour a first camera paints over the whole screen) where that
+  // leaves the same pixels; true when it did, and that camera need not paint it again.
+  bool BeginFrame(const std::optional<Rect>& damage, const std::optional<SDL_Color>& background);
   // The device copy of `texture` for a command covering `drawnScale` output pixels a texel.
   SDL_Texture* DeviceTextureFor(const Texture& texture, float drawnScale);
   void Upload(const Texture& texture, int scaleExponent, DeviceTexture& device);
