@@ -115,18 +115,24 @@ int RunApplication(const CommandLine& options, const GameSetup& game) {
     if (!script) return 1;
   }
 
-  // The first scene is built before the window opens: what it loads in the background (its
-  // sounds' synthesis) goes on while the graphics driver starts.
+  // The first scene is built before the window opens, and the window opens with the first frame
+  // once it is collected: the scene's sounds are synthesised and the frame's pictures rasterised
+  // on the worker threads while the graphics driver starts.
   const std::string firstScene = options.startScene.empty() ? game.firstScene : options.startScene;
   if (!runtime.scenes.LoadScene(firstScene)) return 1;
   runtime.scenes.PerformPendingLoad();
   RenderModule& rendering = Rendering();
-  if (!rendering.Open(error)) return cannotOpen(error);
 
   InputInjector injector(runtime.input);
   SdlInputMapper mapper(injector, runtime.config().screenWidth, runtime.config().screenHeight);
-  const Vector2 windowSize = rendering.windowSize();
-  mapper.SetWindowSize(static_cast<int>(windowSize.x), static_cast<int>(windowSize.y));
+  // Opens the window if no frame has (else says whether the first frame did) and lets the input
+  // mapper know its size.
+  const auto windowOpened = [&] {
+    if (!rendering.Open(error)) return false;
+    const Vector2 windowSize = rendering.windowSize();
+    mapper.SetWindowSize(static_cast<int>(windowSize.x), static_cast<int>(windowSize.y));
+    return true;
+  };
   // Scripted world points go through the main camera of the moment they are due.
   const InputScript::WorldToScreen worldToScreen = [](Vector3 world) {
     const Camera* camera = Camera::main();
@@ -158,8 +164,12 @@ int RunApplication(const CommandLine& options, const GameSetup& game) {
     }
 
     runtime.Step(fixedStep ? options.fixedDeltaTime : NextWallClockDelta(options.headless, runtime.targetFrameRate, last));
+    if (frame == 0 && !windowOpened()) return cannotOpen(rendering.openError());
   }
-  if (!options.screenshotPath.empty() && !rendering.SaveScreenshot(options.screenshotPath)) return 1;
+  if (!options.screenshotPath.empty()) {
+    if (!windowOpened()) return cannotOpen(rendering.openError());
+    if (!rendering.SaveScreenshot(options.screenshotPath)) return 1;
+  }
   return 0;
 }
 

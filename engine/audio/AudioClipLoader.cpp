@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 std::shared_ptr<AudioClip> SynthesisedClip(std::string name, const SynthDescription& description, const std::string& path) {
   PooledWork<std::optional<RenderedSynth>> rendering = WorkerPool::Shared().Submit(
-      [description] { return RenderSynthSilently(description, [] { return WorkerPool::Shared().stopping(); }); });
+      [description] { return RenderSynthSilently(description, [] { return WorkerPool::Shared().Checkpoint(); }); });
   auto collect = [rendering, path]() mutable -> std::vector<float> {
     std::optional<RenderedSynth> rendered;
     try {

@@ -35,6 +35,19 @@ void WorkerPool::Enqueue(std::shared_ptr<detail::PoolJob> job, Need need) {
   wake_.notify_one();
 }
 
+bool WorkerPool::Checkpoint() {
+  for (;;) {
+    std::shared_ptr<detail::PoolJob> job;
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_ || thisFrame_.empty()) return stopping_;
+      job = std::move(thisFrame_.front());
+      thisFrame_.pop_front();
+    }
+    job->Run();
+  }
+}
+
 void WorkerPool::Run() {
   for (;;) {
     std::shared_ptr<detail::PoolJob> job;

@@ -10,9 +10,10 @@
 //   std::vector<float> ready = samples.Get();
 //
 // Work that a frame needs (WorkerPool::Need::ThisFrame) is started before the work needed
-// later, in the order each was submitted. Destroying the pool drops the work that has not started
-// (its Get() then throws std::future_error) and waits for the work running; long work polls
-// stopping() and gives up early.
+// later, in the order each was submitted, and long work calls Checkpoint() between its steps,
+// which runs there the frame's work that is waiting, so a frame never waits for a long synthesis
+// to end. Destroying the pool drops the work that has not started (its Get() then throws
+// std::future_error) and waits for the work running; Checkpoint() then says to give up.
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -93,6 +94,9 @@ class WorkerPool {
 
   // True once the pool is being destroyed (the process is ending).
   bool stopping() const { return stopping_.load(std::memory_order_relaxed); }
+  // For long work, between its steps: runs the frame's work waiting in the queue, then gives
+  // stopping() (true: give up).
+  bool Checkpoint();
 
   template <class Work>
   auto Submit(Work work, Need need = Need::Later) -> PooledWork<std::invoke_result_t<Work>> {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 
 #include "engine/scene/GameObject.h"
 #include "engine/runtime/ModuleRegistry.h"
@@ -33,13 +34,19 @@ RenderModule::RenderModule(Runtime& runtime)
 
 RenderModule::~RenderModule() = default;
 
-bool RenderModule::Open(std::string& error) {
+bool RenderModule::Open(std::string& error) { return OpenBackend(error, nullptr); }
+
+bool RenderModule::OpenBackend(std::string& error, const FrameView* firstFrame) {
   if (openAttempted_) return drawsToScreen();
   openAttempted_ = true;
   const RuntimeConfig& config = runtime_.config();
   if (!config.drawFrames) return true;
-  auto backend = SdlBackend::Open(window, config.useWindow, config.screenWidth, config.screenHeight, error);
-  if (!backend) return false;
+  auto backend =
+      SdlBackend::Open(window, config.useWindow, config.screenWidth, config.screenHeight, error, firstFrame);
+  if (!backend) {
+    openError_ = error;
+    return false;
+  }
   backend_ = std::move(backend);
   return true;
 }
@@ -100,16 +107,19 @@ FrameView RenderModule::MakeFrameView() const {
 }
 
 void RenderModule::Render() {
+  Collect();
+  std::optional<FrameView> frame;
+  if (!runtime_.config().drawCapturedFramesOnly) frame.emplace(MakeFrameView());
   if (!openAttempted_) {
     std::string error;
-    if (!Open(error)) LogError("Renderer: cannot open a window (" + error + "); nothing is drawn");
+    if (!OpenBackend(error, frame ? &*frame : nullptr)) {
+      LogError("Renderer: cannot open a window (" + error + "); nothing is drawn");
+    }
   }
-  Collect();
-  if (!runtime_.config().drawCapturedFramesOnly) {
-    FrameView frame = MakeFrameView();
-    if (runtime_.config().useWindow) frame.damage = shown_.Measure(frame);
-    if (!frame.damage || (frame.damage->width > 0.0f && frame.damage->height > 0.0f)) {
-      backend_->Draw(frame);
+  if (frame) {
+    if (runtime_.config().useWindow) frame->damage = shown_.Measure(*frame);
+    if (!frame->damage || (frame->damage->width > 0.0f && frame->damage->height > 0.0f)) {
+      backend_->Draw(*frame);
       backend_->Present();
     }
   }

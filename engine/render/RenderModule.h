@@ -8,7 +8,9 @@
 // - drawFrames on: the SDL backend, opened by Open() (or at the first frame): a resizable
 //   window (540 x 960 by default, letterboxed to the 9:16 logical screen) when useWindow, else a
 //   hidden window on SDL's "offscreen" video driver with a software renderer (headless runs,
-//   screenshots in tests). A backend that cannot open is logged once; the null one stands in.
+//   screenshots in tests). Opened at the first frame, the window starts once that frame is
+//   collected, so the frame's pictures are rasterised on worker threads while the graphics
+//   driver starts. A backend that cannot open is logged once; the null one stands in.
 //   With drawCapturedFramesOnly (the program's --headless) the draw list is still collected
 //   every frame, but only SaveScreenshot draws it.
 // - useWindow: a frame redraws only the part of the screen it paints differently from the last
@@ -53,6 +55,8 @@ class RenderModule final : public Module {
   // stands in). Only the first call does anything.
   bool Open(std::string& error);
   bool drawsToScreen() const;
+  // Why the backend did not open (empty when it did, or before it was tried).
+  const std::string& openError() const { return openError_; }
   // The window's size in window coordinates (the input mapper letterboxes touches with it).
   Vector2 windowSize() const;
 
@@ -87,6 +91,8 @@ class RenderModule final : public Module {
  private:
   void Collect();
   FrameView MakeFrameView() const;
+  // `firstFrame`: the frame about to be drawn, whose pictures may be prepared while the window opens.
+  bool OpenBackend(std::string& error, const FrameView* firstFrame);
 
   Runtime& runtime_;
   SortingLayers sortingLayers_;
@@ -97,6 +103,7 @@ class RenderModule final : public Module {
   std::unique_ptr<RenderBackend> backend_;
   FrameDamage shown_;  // what the window shows (useWindow only)
   bool openAttempted_ = false;
+  std::string openError_;
 };
 
 // The current Runtime's render module.

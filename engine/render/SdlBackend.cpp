@@ -101,10 +101,17 @@ bool SdlBackend::ClipRect::operator==(const ClipRect& other) const {
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, bool visible, int screenWidth,
-                                             int screenHeight, std::string& error) {
+                                             int screenHeight, std::string& error, const FrameView* firstFrame) {
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
   backend->screenWidth_ = screenWidth;
   backend->screenHeight_ = screenHeight;
+  if (firstFrame && screenWidth > 0 && screenHeight > 0) {
+    // What the logical size letterboxes the screen to in a window of this size.
+    backend->expectedScale_ = std::min(static_cast<float>(settings.width) / static_cast<float>(screenWidth),
+                                       static_cast<float>(settings.height) / static_cast<float>(screenHeight));
+    backend->RasterizeAhead(*firstFrame, firstFrame->list.Sorted(DrawSpace::World),
+                            firstFrame->list.Sorted(DrawSpace::Screen));
+  }
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     if (!visible) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -299,9 +306,9 @@ float SdlBackend::DrawnScale(const Texture& texture) const {
     uvLow = Vector2::Min(uvLow, vertex.uv);
     uvHigh = Vector2::Max(uvHigh, vertex.uv);
   }
-  float scaleX = 1.0f;
-  float scaleY = 1.0f;
-  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  float scaleX = expectedScale_;
+  float scaleY = expectedScale_;
+  if (renderer_) SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
   const Vector2 texels((uvHigh.x - uvLow.x) * texture.width(), (uvHigh.y - uvLow.y) * texture.height());
   if (texels.x <= 0.0f || texels.y <= 0.0f) return 0.0f;
   return std::max((high.x - low.x) * scaleX / texels.x, (high.y - low.y) * scaleY / texels.y);

@@ -41,9 +41,12 @@ class SdlBackend final : public RenderBackend {
  public:
   // `visible`: a real window (accelerated renderer when there is one, software otherwise);
   // else a hidden window on the offscreen video driver with a software renderer. Null, with a
-  // one-line `error`, when SDL cannot provide either.
+  // one-line `error`, when SDL cannot provide either. With `firstFrame`, the rasters that frame
+  // will need are started on the worker threads before the window opens (at the scale the
+  // window's settings give; a raster the open window turns out not to need is made again).
   static std::unique_ptr<SdlBackend> Open(const WindowSettings& settings, bool visible, int screenWidth,
-                                          int screenHeight, std::string& error);
+                                          int screenHeight, std::string& error,
+                                          const FrameView* firstFrame = nullptr);
   ~SdlBackend() override;
 
   void Draw(const FrameView& frame) override;
@@ -118,6 +121,7 @@ class SdlBackend final : public RenderBackend {
   ClipRect batchClip_;
   RenderStats stats_;
   int frame_ = 0;
+  float expectedScale_ = 1.0f;  // output pixels a logical pixel, until the renderer says
   std::map<std::pair<const Texture*, int>, PooledWork<Raster>> rastersAhead_;  // by texture and scale exponent
 };
 

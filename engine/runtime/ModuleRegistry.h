@@ -12,7 +12,6 @@ namespace engine {
 class Runtime;
 
 enum class ModuleOrder {
-  Audio = 100,
   Ui = 200,        // UI pointer events first: a UI hit keeps the press from the world
   Physics = 300,   // physics step and collider pointer hooks
   Tweens = 400,
@@ -22,6 +21,8 @@ enum class ModuleOrder {
   Services = 650,  // SDK stand-ins
   Game = 800,      // the game's own module (framework statics)
   Render = 900,
+  Audio = 950,     // mixes once the frame is drawn (nothing drawn is heard, nothing heard is drawn),
+                   // so a first frame's picture never waits for its music's synthesis
 };
 
 using ModuleFactory = std::function<std::unique_ptr<Module>(Runtime& runtime)>;

@@ -1,6 +1,7 @@
 // Work handed to the pool runs off the caller's thread and its result comes back through Get();
 // work no worker has started runs on the caller of Get(); a frame's work starts before work
-// needed later; ending the pool stops work that polls stopping() and drops work not yet started.
+// needed later, and at the checkpoints of long work; ending the pool stops work that polls
+// stopping() and drops work not yet started.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -80,6 +81,29 @@ TEST(WorkerPoolTest, AFramesWorkStartsBeforeWorkNeededLaterEachInTheOrderSubmitt
   }
   for (auto& result : work) result.Get();
   EXPECT_EQ(order, (std::vector<char>{'X', 'Y', 'a', 'b'}));
+}
+
+TEST(WorkerPoolTest, LongWorkLetsAFramesWorkRunAtItsCheckpoints) {
+  WorkerPool pool(1);
+  std::atomic<bool> frameWorkDone = false;
+  std::atomic<bool> started = false;
+  PooledWork<std::thread::id> longWork = pool.Submit([&] {
+    started = true;
+    while (!frameWorkDone) pool.Checkpoint();
+    return std::this_thread::get_id();
+  });
+  while (!started) std::this_thread::yield();
+  std::atomic<std::thread::id> ranOn;
+  PooledWork<bool> frameWork = pool.Submit(
+      [&] {
+        ranOn = std::this_thread::get_id();
+        frameWorkDone = true;
+        return true;
+      },
+      WorkerPool::Need::ThisFrame);
+  while (!frameWorkDone) std::this_thread::yield();  // the only worker is busy with the long work
+  EXPECT_EQ(ranOn.load(), longWork.Get());
+  EXPECT_TRUE(frameWork.Get());
 }
 
 TEST(WorkerPoolTest, EndingThePoolStopsPollingWorkAndDropsWaitingWork) {

@@ -1,7 +1,8 @@
-// The SVG rasters a frame needs are made on the worker threads before it is drawn; a raster
-// made there must be the one the main thread would make. A frame whose SVGs are all new (their
-// rasters made ahead) is compared, pixel for pixel, with the same frame reached by first drawing
-// the SVGs at other sizes, so that its rasters are made on the main thread as it draws.
+// The SVG rasters a frame needs are made on the worker threads before it is drawn (and, for the
+// first frame, before the window opens); a raster made there must be the one the main thread
+// would make. A frame whose SVGs are all new (their rasters made ahead) is compared, pixel for
+// pixel, with the same frame reached by first drawing the SVGs at other sizes, so that its
+// rasters are made on the main thread as it draws.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_image.h>
@@ -32,12 +33,19 @@ const std::vector<Placed> kPictures = {
     {"sprites/corner.svg", Vector3(-4.0f, -7.0f), 0.4f}, {"sprites/disc.svg", Vector3(-3.0f, -3.0f), 5.0f},
 };
 
-// Draws the pictures in a fresh run and gives the screenshot's pixels; with `drawnSmallFirst`
-// they are first drawn for a frame at their own size, so the frame that counts finds them held.
-std::vector<uint8_t> DrawPictures(bool drawnSmallFirst, const ScratchDirectory& directory, const std::string& name) {
+enum class Drawing {
+  AheadInAnOpenWindow,   // the window is open before the first frame
+  AheadOfTheWindow,      // the first frame opens the window
+  InOrder,               // drawn for a frame at their own size first, so the frame that counts finds them held
+};
+
+// Draws the pictures in a fresh run and gives the screenshot's pixels.
+std::vector<uint8_t> DrawPictures(Drawing drawing, const ScratchDirectory& directory, const std::string& name) {
   Runtime runtime(HeadlessDrawing());
   std::string error;
-  EXPECT_TRUE(Rendering().Open(error)) << error;
+  if (drawing != Drawing::AheadOfTheWindow) {
+    EXPECT_TRUE(Rendering().Open(error)) << error;
+  }
   EXPECT_TRUE(runtime.scenes.LoadScene("RenderOverlap"));
   runtime.scenes.PerformPendingLoad();
   std::vector<GameObject*> objects;
@@ -49,13 +57,13 @@ std::vector<uint8_t> DrawPictures(bool drawnSmallFirst, const ScratchDirectory& 
     renderer->sortingOrder = 1000 + static_cast<int>(objects.size());
     objects.push_back(object);
   }
-  if (drawnSmallFirst) runtime.Step(1.0f / 60.0f);
+  if (drawing == Drawing::InOrder) runtime.Step(1.0f / 60.0f);
   for (size_t i = 0; i < objects.size(); ++i) {
     objects[i]->transform().SetLocalScale(Vector3(kPictures[i].scale, kPictures[i].scale, 1));
   }
   runtime.Step(1.0f / 60.0f);
   // Six pictures, each drawn at a size of its own: every raster is made ahead or none is.
-  EXPECT_EQ(Rendering().stats().rastersAhead, drawnSmallFirst ? 0 : 6);
+  EXPECT_EQ(Rendering().stats().rastersAhead, drawing == Drawing::InOrder ? 0 : 6);
   const std::string path = (directory.path() / name).string();
   EXPECT_TRUE(Rendering().SaveScreenshot(path));
 
@@ -74,13 +82,16 @@ std::vector<uint8_t> DrawPictures(bool drawnSmallFirst, const ScratchDirectory& 
 
 TEST(SvgRasterAheadTest, RastersMadeAheadOnWorkerThreadsDrawTheFrameTheMainThreadDraws) {
   const ScratchDirectory directory("raster-ahead");
-  const std::vector<uint8_t> ahead = DrawPictures(false, directory, "ahead.png");
-  const std::vector<uint8_t> inOrder = DrawPictures(true, directory, "in-order.png");
-  ASSERT_FALSE(ahead.empty());
-  ASSERT_EQ(ahead.size(), inOrder.size());
-  size_t differing = 0;
-  for (size_t i = 0; i < ahead.size(); ++i) differing += ahead[i] != inOrder[i];
-  EXPECT_EQ(differing, 0u);
+  const std::vector<uint8_t> inOrder = DrawPictures(Drawing::InOrder, directory, "in-order.png");
+  ASSERT_FALSE(inOrder.empty());
+  for (const Drawing ahead : {Drawing::AheadInAnOpenWindow, Drawing::AheadOfTheWindow}) {
+    SCOPED_TRACE(ahead == Drawing::AheadInAnOpenWindow ? "in an open window" : "ahead of the window");
+    const std::vector<uint8_t> pixels = DrawPictures(ahead, directory, "ahead.png");
+    ASSERT_EQ(pixels.size(), inOrder.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) differing += pixels[i] != inOrder[i];
+    EXPECT_EQ(differing, 0u);
+  }
 }
 
 }  // namespace
