@@ -2,17 +2,19 @@
 // cost of a frame at its busiest moment, drawn headless (SDL's offscreen software renderer at
 // 540 x 960, the program's --headless path), as the median and the 99th percentile of the timed
 // frames (columns load_ms, p50_us, p99_us; docs/performance.md). With $DISPLAY set, each case is
-// played twice more: in a 1080 x 1920 window on the renderer the program gets there (win_p50_us,
-// win_p99_us), and with nothing drawn (ours_p50_us, ours_p99_us: the game's logic, physics, the draw list and
-// everything painted on the CPU, without the renderer). A case names its scene and what a finger
-// keeps doing so every timed frame is that busiest moment; one case a level, in the catalogue's
-// order.
+// played twice more: in a 1080 x 1920 window on the renderer the program gets there (win_: the
+// wall time; win_main_cpu_: the processor time of the thread that plays it, ours and the driver's
+// work on it; win_all_cpu_: that of every thread, the driver's fill threads too), and with
+// nothing drawn (ours_: the game's logic, physics, the draw list and everything painted on the
+// CPU, without the renderer). A case names its scene and what a finger keeps doing so every
+// timed frame is that busiest moment; one case a level, in the catalogue's order.
 #include <SDL2/SDL_hints.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -479,26 +481,54 @@ void WarmUp(LevelScene& scene, const LevelCase& level) {
   }
 }
 
-// One timed frame of the moment, in microseconds.
-double TimeFrame(LevelScene& scene, const LevelCase& level) {
+// Processor time used so far by the calling thread, or by every thread of the process.
+Clock::duration ProcessorTime(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// One timed frame of the moment, in microseconds: its wall time, the processor time of the
+// thread that plays it, and that of every thread (the GL driver's fill runs on its own).
+struct FrameTime {
+  double wall = 0.0;
+  double mainThread = 0.0;
+  double allThreads = 0.0;
+};
+
+FrameTime TimeFrame(LevelScene& scene, const LevelCase& level) {
+  const Clock::duration threadStart = ProcessorTime(CLOCK_THREAD_CPUTIME_ID);
+  const Clock::duration processStart = ProcessorTime(CLOCK_PROCESS_CPUTIME_ID);
   const Clock::time_point start = Clock::now();
   level.drive(scene, scene.frame++);
   scene.runtime->Step(kFrame);
-  return Microseconds(Clock::now() - start);
+  return {Microseconds(Clock::now() - start), Microseconds(ProcessorTime(CLOCK_THREAD_CPUTIME_ID) - threadStart),
+          Microseconds(ProcessorTime(CLOCK_PROCESS_CPUTIME_ID) - processStart)};
 }
 
 // The moment's timed frames played apart from the benchmark's loop; empty when it cannot open.
-std::vector<double> TimeFrames(const LevelCase& level, Drawing drawing) {
+std::vector<FrameTime> TimeFrames(const LevelCase& level, Drawing drawing) {
   LevelScene scene;
-  std::vector<double> frames;
+  std::vector<FrameTime> frames;
   if (!scene.Open(level.scene, drawing)) return frames;
   WarmUp(scene, level);
   for (int frame = 0; frame < kTimedFrames; ++frame) frames.push_back(TimeFrame(scene, level));
   return frames;
 }
 
+// The median and the 99th percentile of one of the frames' times, as counters `name`_p50_us
+// and `name`_p99_us (the headless frames' wall time has no prefix: p50_us, p99_us).
+void CountPercentiles(benchmark::State& state, const std::string& name, const std::vector<FrameTime>& frames,
+                      double FrameTime::*time) {
+  std::vector<double> values;
+  for (const FrameTime& frame : frames) values.push_back(frame.*time);
+  const std::string prefix = name.empty() ? "" : name + "_";
+  state.counters[prefix + "p50_us"] = Percentile(values, 0.5);
+  state.counters[prefix + "p99_us"] = Percentile(values, 0.99);
+}
+
 void BM_LevelFrame(benchmark::State& state, const LevelCase& level) {
-  std::vector<double> frames;
+  std::vector<FrameTime> frames;
   {
     LevelScene scene;
     const Clock::time_point loadStart = Clock::now();
@@ -511,19 +541,18 @@ void BM_LevelFrame(benchmark::State& state, const LevelCase& level) {
     frames.reserve(kTimedFrames);
     for (auto _ : state) frames.push_back(TimeFrame(scene, level));
   }
-  state.counters["p50_us"] = Percentile(frames, 0.5);
-  state.counters["p99_us"] = Percentile(frames, 0.99);
+  CountPercentiles(state, "", frames, &FrameTime::wall);
   if (std::getenv("DISPLAY") != nullptr) {
-    std::vector<double> window = TimeFrames(level, Drawing::kWindow);
-    std::vector<double> ours = TimeFrames(level, Drawing::kNothing);
+    const std::vector<FrameTime> window = TimeFrames(level, Drawing::kWindow);
+    const std::vector<FrameTime> ours = TimeFrames(level, Drawing::kNothing);
     if (window.empty() || ours.empty()) {
       state.SkipWithError("the window did not open");
       return;
     }
-    state.counters["win_p50_us"] = Percentile(window, 0.5);
-    state.counters["win_p99_us"] = Percentile(window, 0.99);
-    state.counters["ours_p50_us"] = Percentile(ours, 0.5);
-    state.counters["ours_p99_us"] = Percentile(ours, 0.99);
+    CountPercentiles(state, "win", window, &FrameTime::wall);
+    CountPercentiles(state, "win_main_cpu", window, &FrameTime::mainThread);
+    CountPercentiles(state, "win_all_cpu", window, &FrameTime::allThreads);
+    CountPercentiles(state, "ours", ours, &FrameTime::wall);
   }
   state.SetLabel(level.moment);
 }
