@@ -5,8 +5,9 @@
 // played twice more: in a 1080 x 1920 window on the renderer the program gets there (win_: the
 // wall time; win_main_cpu_: the processor time of the thread that plays it, ours and the driver's
 // work on it; win_all_cpu_: that of every thread, the driver's fill threads too), and with
-// nothing drawn (ours_: the game's logic, physics, the draw list and everything painted on the
-// CPU, without the renderer). A case names its scene and what a finger keeps doing so every
+// nothing drawn (ours_cpu_: the processor time of the thread that plays it, for the game's logic,
+// physics, the draw list and everything painted on the CPU; a video's next picture, painted on
+// a worker, counts only when the frame paints it itself). A case names its scene and what a finger keeps doing so every
 // timed frame is that busiest moment; one case a level, in the catalogue's order.
 #include <SDL2/SDL_hints.h>
 #include <benchmark/benchmark.h>
@@ -552,7 +553,7 @@ void BM_LevelFrame(benchmark::State& state, const LevelCase& level) {
     CountPercentiles(state, "win", window, &FrameTime::wall);
     CountPercentiles(state, "win_main_cpu", window, &FrameTime::mainThread);
     CountPercentiles(state, "win_all_cpu", window, &FrameTime::allThreads);
-    CountPercentiles(state, "ours", ours, &FrameTime::wall);
+    CountPercentiles(state, "ours_cpu", ours, &FrameTime::mainThread);
   }
   state.SetLabel(level.moment);
 }

@@ -53,10 +53,15 @@ class VideoClip : public Asset {
   double length() const { return content_.length; }
   int64_t frameCount() const;
 
-  // Draws frame `frame` (0 .. frameCount() - 1) over the whole of `target`.
+  // Draws frame `frame` (0 .. frameCount() - 1) over the whole of `target`. Once
+  // ReadyPicturesOf(frame) has run on the main thread, it may run on another thread: it then
+  // only reads the clip's pictures.
   void DrawFrame(int64_t frame, RenderTexture& target) const;
+  void ReadyPicturesOf(int64_t frame) const;
 
  private:
+  const std::shared_ptr<Texture2D>& ImageOf(int64_t frame) const;  // of an image sequence
+
   std::string name_;
   VideoClipContent content_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Graphics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
@@ -21,6 +22,9 @@ namespace {
                                                .Method("Play", &VideoPlayer::Play)
                                                .Method("Pause", &VideoPlayer::Pause)
                                                .Method("Stop", &VideoPlayer::Stop);
+bool SameShape(const Texture& a, const Texture& b) {
+  return a.width() == b.width() && a.height() == b.height() && a.format() == b.format();
+}
 }  // namespace
 
 void VideoPlayer::Awake() { Effects().Add(*this); }
@@ -71,6 +75,7 @@ void VideoPlayer::Stop() {
   paused_ = false;
   time_ = 0.0;
   frame_ = -1;
+  ahead_ = {};
   if (targetTexture) targetTexture->Clear(Color::clear());
 }
 
@@ -96,7 +101,29 @@ void VideoPlayer::ShowFrameAt(double seconds) {
   const int64_t frame = std::min(static_cast<int64_t>(std::floor(seconds * clip->frameRate() + 1e-9)), clip->frameCount() - 1);
   if (frame == frame_) return;
   frame_ = frame;
-  clip->DrawFrame(frame, *targetTexture);
+  const bool paintedAhead = ahead_.painted.valid() && ahead_.clip == clip && ahead_.frame == frame;
+  if (paintedAhead) spare_ = ahead_.painted.Get();
+  ahead_ = {};
+  if (paintedAhead && SameShape(*spare_, *targetTexture)) {
+    Graphics::CopyTexture(*spare_, *targetTexture);
+  } else {
+    clip->DrawFrame(frame, *targetTexture);
+  }
+  if (playing_ && frame + 1 < clip->frameCount()) PaintAhead(frame + 1);
+}
+
+void VideoPlayer::PaintAhead(int64_t frame) {
+  clip->ReadyPicturesOf(frame);
+  std::shared_ptr<RenderTexture> canvas = std::move(spare_);
+  if (!canvas || !SameShape(*canvas, *targetTexture)) {
+    canvas = std::make_shared<RenderTexture>(targetTexture->width(), targetTexture->height(), targetTexture->format());
+  }
+  ahead_.clip = clip;
+  ahead_.frame = frame;
+  ahead_.painted = WorkerPool::Shared().Submit([clip = ahead_.clip, frame, canvas = std::move(canvas)] {
+    clip->DrawFrame(frame, *canvas);
+    return canvas;
+  });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Video players: the frames of an animated scene and of an image sequence reaching the render
 // texture, the end of a clip (once, or every pass when looping), pause, stop, the clock it runs
 // on, the hand-over of its texture to a raw image, and how bad clip files are reported.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,36 @@ TEST_F(VideoPlayerTest, AnAnimatedSceneShowsItsKeyframesFrameByFrame) {
   ExpectColor(player->targetTexture->GetPixel(4, 4), Color(0.5f, 0, 0, 1));
   ExpectColor(player->targetTexture->GetPixel(4, 0), Color(0, 1, 0, 1));  // the square is halfway
   ExpectColor(player->targetTexture->GetPixel(0, 0), Color(0.5f, 0, 0, 1));
+}
+
+// Frames painted ahead on a worker show exactly as they paint when due: every frame of a looping
+// clip over its passes, two game frames each, across a pause and after a stop, byte for byte.
+TEST_F(VideoPlayerTest, EveryFrameShowsAsItPaintsWhenDue) {
+  VideoPlayer* player = MakePlayer();
+  player->isLooping = true;
+  player->Play();
+  const auto expectShownAsPainted = [&](const char* when) {
+    RenderTexture painted(player->targetTexture->width(), player->targetTexture->height());
+    player->clip->DrawFrame(player->frame(), painted);
+    EXPECT_TRUE(std::ranges::equal(player->targetTexture->GetRawTextureData(), painted.GetRawTextureData()))
+        << when << ", frame " << player->frame();
+  };
+  expectShownAsPainted("started");
+  for (int step = 0; step < 45; ++step) {
+    test.StepFrames(1, 0.05f);
+    expectShownAsPainted("playing");
+  }
+  player->Pause();
+  test.StepFrames(3, 0.05f);
+  player->Play();
+  expectShownAsPainted("resumed");
+  test.StepFrames(2, 0.05f);
+  expectShownAsPainted("after resuming");
+  player->Stop();
+  player->Play();
+  expectShownAsPainted("started again");
+  test.StepFrames(2, 0.05f);
+  expectShownAsPainted("after starting again");
 }
 
 TEST_F(VideoPlayerTest, TheEndIsRaisedOnceAndTheLastFrameStays) {
