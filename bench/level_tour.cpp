@@ -2,8 +2,8 @@
 // in level order) played for half a second and left for Home again, twice round. Resident memory
 // (VmRSS) at Home at the start, after the first tour and after the second: what a left level
 // loaded must be released, so the two tours end alike. Drawn headless (SDL's offscreen software
-// renderer at 540 x 960), so every picture is loaded and uploaded as in a run. Goal: at most
-// 200 MB, flat over round trips.
+// renderer at 540 x 960), so every picture is loaded and uploaded as in a run, with the
+// program's heap setting (KeepLargeBlocksOutOfTheHeap). Goal: at most 200 MB, flat over round trips.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Heap.h"
 #include "engine/render/RenderModule.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -47,14 +48,15 @@ std::vector<std::string> LevelScenes(const std::string& assets) {
   return scenes;
 }
 
+// The load happens at the end of the first frame, as in the program.
 bool Play(Runtime& runtime, const std::string& scene) {
   if (!runtime.scenes.LoadScene(scene)) return false;
-  runtime.scenes.PerformPendingLoad();
-  for (int frame = 0; frame < kFramesInAScene; ++frame) runtime.Step(kFrame);
+  for (int frame = 0; frame <= kFramesInAScene; ++frame) runtime.Step(kFrame);
   return true;
 }
 
 void BM_TourOfEveryLevel(benchmark::State& state) {
+  KeepLargeBlocksOutOfTheHeap();
   RuntimeConfig config;
   config.echoLog = false;
   config.drawFrames = true;

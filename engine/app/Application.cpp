@@ -1,14 +1,12 @@
 #include "engine/app/Application.h"
 
 #include <SDL2/SDL.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/Heap.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputScript.h"
@@ -21,16 +19,6 @@
 namespace engine {
 
 namespace {
-
-// Pictures, sounds and scenes are large blocks that live as long as a scene: served from their
-// own mappings, they go back to the system when a scene lets go of them instead of staying in
-// the heap (which otherwise raises the size it maps per block as big blocks are freed).
-void KeepLargeBlocksOutOfTheHeap() {
-#if defined(__GLIBC__)
-  constexpr int kLargeBlockBytes = 128 * 1024;
-  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-#endif
-}
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr int kUsualFrameRate = 60;

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetDatabase.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -98,6 +99,37 @@ std::shared_ptr<Asset> AssetDatabase::Load(std::string_view assetPath, std::type
   asset->SetPath(key);
   cache_[cacheKey] = asset;
   return asset;
+}
+
+int AssetDatabase::ReleaseUnused() {
+  int released = 0;
+  // Dropping a sprite lets go of its texture, a material of its textures: go round until
+  // nothing more goes.
+  for (bool again = true; again;) {
+    again = false;
+    // One asset may be cached under several types (a Texture2D loaded as a Texture too): only
+    // holders beyond those entries keep it.
+    std::unordered_map<const Asset*, long> entries;
+    for (const auto& [key, asset] : cache_) ++entries[asset.get()];
+    for (auto it = cache_.begin(); it != cache_.end();) {
+      if (it->second.use_count() == entries[it->second.get()] && it->second->releasableWhenUnused()) {
+        it = cache_.erase(it);
+        ++released;
+        again = true;
+      } else {
+        ++it;
+      }
+    }
+  }
+  return released;
+}
+
+std::vector<std::string> AssetDatabase::CachedPaths() const {
+  std::vector<std::string> paths;
+  paths.reserve(cache_.size());
+  for (const auto& [key, asset] : cache_) paths.push_back(asset->path());
+  std::sort(paths.begin(), paths.end());
+  return paths;
 }
 
 }  // namespace engine

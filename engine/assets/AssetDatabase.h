@@ -3,6 +3,8 @@
 // "prefabs/fish.json", "data/LevelDatabase.json") and caches them, so the same path and type give
 // the same asset (and for a prefab, the same template); one file may be loaded as several types
 // (an image as a Sprite and as a Texture2D). Paths that leave the assets directory are refused.
+// ReleaseUnused drops what only the cache still holds (the scene manager calls it after every
+// scene load), so what a left scene loaded is given back and is read again when next loaded.
 // Loaders are registered per asset type during static initialisation.
 #include <functional>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/assets/Asset.h"
 
@@ -44,6 +47,13 @@ class AssetDatabase {
   std::shared_ptr<T> Load(std::string_view assetPath) {
     return std::dynamic_pointer_cast<T>(Load(assetPath, typeid(T)));
   }
+
+  // Drops every cached asset that nothing outside the cache holds and that may be dropped
+  // (Asset::releasableWhenUnused), and then what those held and nothing else does. Returns how
+  // many cache entries went.
+  int ReleaseUnused();
+  // Every cached asset path, sorted (an image cached as a Sprite and as a Texture2D is listed twice).
+  std::vector<std::string> CachedPaths() const;
 
   static void RegisterLoader(std::type_index type, AssetLoader loader);
   // Assets of `type` load with the loader of `loaderType` (every data-asset type shares one).

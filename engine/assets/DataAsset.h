@@ -8,6 +8,8 @@ namespace engine {
 class DataAsset : public Asset {
  public:
   ~DataAsset() override = default;
+  // A record the game changes while it runs keeps its changes for the whole run.
+  bool releasableWhenUnused() const final { return false; }
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "BuildPaths.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Heap.h"
 #include "engine/core/LayerNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
@@ -113,6 +114,10 @@ void Runtime::Step(float unscaledDeltaSeconds) {
   for (auto& module : modules) module->Render();                  // 9
   world.RunDueDestroys();                                         // 10
   lifecycle.Compact();
+  // The frame after a scene load has also released what the renderer and the mixer kept of the
+  // old scene: the heap's free pages go back to the system then.
+  if (returnFreeHeapAfterFrame_) ReturnFreeHeapToTheSystem();
+  returnFreeHeapAfterFrame_ = scenes.isLoadPending();
   scenes.PerformPendingLoad();
 }
 

@@ -136,6 +136,7 @@ class Runtime {
   std::vector<Posted> posted_;
   double fixedAccumulator_ = 0.0;
   bool quitRequested_ = false;
+  bool returnFreeHeapAfterFrame_ = false;  // the frame that follows a scene load
 };
 
 // The services of the current Runtime, as the game's code reads them.

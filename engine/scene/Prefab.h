@@ -10,6 +10,9 @@ namespace engine {
 class Prefab : public Asset {
  public:
   Ref<GameObject> root;
+  // Scene fields refer to the template's objects, not to this asset, so its holders cannot be
+  // counted: a template stays for the run.
+  bool releasableWhenUnused() const override { return false; }
 };
 
 }  // namespace engine

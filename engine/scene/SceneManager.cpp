@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
@@ -61,6 +62,8 @@ void SceneManager::PerformPendingLoad() {
   }
   activeSceneChanged.Invoke(*active_);
   sceneLoaded.Invoke(*active_);
+  // Now that the new scene holds what it shares with the old one, the rest can go.
+  world_.assets.ReleaseUnused();
 }
 
 void SceneManager::UnloadAll() {

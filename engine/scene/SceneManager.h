@@ -3,7 +3,8 @@
 // scene, the build list (every file in assets/scenes/, sorted by name), and scene loading.
 // LoadScene only records the request; the switch happens at the end of the frame: the old
 // scene's objects are destroyed, the new scene's are created (Awake and OnEnable for all), then
-// activeSceneChanged and then sceneLoaded are raised, and their Start comes on the next frame.
+// activeSceneChanged and then sceneLoaded are raised, and their Start comes on the next frame;
+// last, the asset database drops what no live object holds any more (AssetDatabase::ReleaseUnused).
 #include <memory>
 #include <optional>
 #include <string>
