@@ -1,5 +1,6 @@
 #include "game/mechanics/PausableDrag.h"
 
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/shell/GameStateChecker.h"
 
@@ -17,6 +18,7 @@ bool PausableDrag::Press(const Transform& object) {
   if (held_) {
     restPosition_ = object.position();
     restScale_ = object.localScale();
+    restRotation_ = object.eulerAngles();
   }
   return held_;
 }
@@ -29,9 +31,13 @@ PausableDrag::Ending PausableDrag::Release() {
   return IsLevelPaused() ? Ending::Cancelled : Ending::Dropped;
 }
 
-TweenHandle PausableDrag::ReturnToRest(Transform& object) const {
+TweenHandle PausableDrag::ReturnToRest(Transform& object, Turn turn) const {
   Tween::Scale(object, restScale_, kScaleSeconds).SetEase(Ease::OutBack).SetUpdate(true);
-  return Tween::Move(object, restPosition_, kReturnSeconds).SetEase(Ease::InOutQuad);
+  TweenHandle move = Tween::Move(object, restPosition_, kReturnSeconds).SetEase(Ease::InOutQuad);
+  if (turn == Turn::AsNow) return move;
+  Sequence way = Sequence::Create();
+  way.Append(move).Join(Tween::Rotate(object, restRotation_, kReturnSeconds).SetEase(Ease::InOutQuad));
+  return way;
 }
 
 }  // namespace game

@@ -8,8 +8,8 @@
 // - Drag frames of a taken press wait while the pause lasts (Drag() is false): the object stays.
 // - A release during the pause cancels the drag (Release() gives Cancelled): the drag ends, and
 //   none of the release's work runs (no up hook, no drop, no snap, no sound: no level work happens
-//   while paused). The draggable then calls ReturnToRest, so nothing is left enlarged, off its
-//   place or carried by no finger once the pause is over. Any other release gives Dropped.
+//   while paused). The draggable then calls ReturnToRest, so nothing is left enlarged, turned, off
+//   its place or carried by no finger once the pause is over. Any other release gives Dropped.
 //
 // Where a level's own rule says what a release during the pause does and that leaves nothing
 // stranded, the level follows its rule instead. "Paused" is GameStateChecker's isPause; without a
@@ -30,7 +30,8 @@ class PausableDrag {
 
   enum class Ending { NotHeld, Dropped, Cancelled };
 
-  // A press on `object`; true when taken. Remembers where the object is and its local scale.
+  // A press on `object`; true when taken. Remembers where the object is, how it is turned and its
+  // local scale.
   bool Press(const engine::Transform& object);
   // Whether a drag frame of the press runs now: the press was taken and the level is not paused.
   bool Drag() const;
@@ -38,15 +39,21 @@ class PausableDrag {
   Ending Release();
   bool held() const { return held_; }
 
-  // After a cancelled drag: moves `object` back to where the press took it from in 0.3 s
-  // (InOutQuad, scaled time, so it waits while the game's time scale is 0) and scales it back to
-  // its local scale of the press in 0.15 s (OutBack, unscaled). Returns the move, so that the next
-  // press can stop it.
-  engine::TweenHandle ReturnToRest(engine::Transform& object) const;
+  // How a cancelled drag leaves the object turned: as the press found it (a piece its level turned
+  // while held, upright or tilted, lies as before the press), or as it is now (a piece whose drag
+  // is the player turning it keeps the turn).
+  enum class Turn { AsPressed, AsNow };
+
+  // After a cancelled drag: moves (and by `turn`, turns) `object` back to where and how the press
+  // found it in 0.3 s (InOutQuad, scaled time, so it waits while the game's time scale is 0), and
+  // scales it back to its local scale of the press in 0.15 s (OutBack, unscaled). Returns the way
+  // back (move and turn as one), so that the next press can stop it.
+  engine::TweenHandle ReturnToRest(engine::Transform& object, Turn turn = Turn::AsPressed) const;
 
  private:
   bool held_ = false;
   engine::Vector3 restPosition_;
+  engine::Vector3 restRotation_;  // world euler degrees
   engine::Vector3 restScale_ = engine::Vector3::one();
 };
 

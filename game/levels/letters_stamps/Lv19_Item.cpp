@@ -41,12 +41,7 @@ void Lv19_Item::StartDragging() {
 }
 
 void Lv19_Item::StopDragging() {
-  const bool carried = isDragging();
-  if (carry_.Drop(transform())) {
-    OnDropped();
-  } else if (carried) {
-    TurnTo(angleDefault);  // a carry cancelled by the pause
-  }
+  if (carry_.Drop(transform())) OnDropped();  // a carry cancelled by the pause goes back as it lay
 }
 
 bool Lv19_Item::NearPlace() const {

@@ -68,7 +68,7 @@ void RotatingCircle::Turn(const Vector3& finger) {
 void RotatingCircle::LetGo() {
   isDragging = false;
   if (drag_.Release() == PausableDrag::Ending::Cancelled) {
-    drag_.ReturnToRest(transform());
+    drag_.ReturnToRest(transform(), PausableDrag::Turn::AsNow);  // the player's turn stays, unsnapped
     return;
   }
   Tween::Scale(transform(), 1.0f, kScaleSeconds).SetEase(Ease::OutBack).SetUpdate(true);

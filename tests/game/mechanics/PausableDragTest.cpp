@@ -54,14 +54,16 @@ TEST(PausableDragTest, WithoutALevelKeeperNothingPauses) {
   EXPECT_EQ(drag.Release(), Ending::Dropped);
 }
 
-TEST(PausableDragTest, ACancelledDragGoesBackToWhereThePressTookItFromOnceTimeRunsAgain) {
+TEST(PausableDragTest, ACancelledDragGoesBackToWhereAndHowThePressTookItOnceTimeRunsAgain) {
   engine::testing::TestRuntime test;
   engine::Transform& object = engine::GameObject::Create("Piece")->transform();
   object.SetPosition(Vector3(3, -1, 2));
+  object.SetEulerAngles(Vector3(0, 0, 25));  // lies tilted
   object.SetLocalScale(Vector3(2, 2, 1));
   PausableDrag drag;
   ASSERT_TRUE(drag.Press(object));
   object.SetPosition(Vector3(-4, 5, 2));  // carried
+  object.SetEulerAngles(Vector3::zero());  // turned upright by its level
   object.SetLocalScale(Vector3(2.4f, 2.4f, 1));  // popped
   drag.Release();
   test.runtime().time.timeScale = 0.0f;  // a panel holds the game
@@ -72,6 +74,36 @@ TEST(PausableDragTest, ACancelledDragGoesBackToWhereThePressTookItFromOnceTimeRu
   test.runtime().time.timeScale = 1.0f;
   test.StepSeconds(0.4);
   EXPECT_TRUE(Near(object.position(), Vector3(3, -1, 2)));
+  EXPECT_NEAR(object.eulerAngles().z, 25.0f, 1e-3f) << "tilted as the press found it";
+}
+
+// A piece whose drag is the player turning it keeps the turn; and a next press that stops the way
+// back stops its turn with its move.
+TEST(PausableDragTest, AWayBackKeepsTheTurnWhenAskedAndStopsWholeWhenStopped) {
+  engine::testing::TestRuntime test;
+  engine::Transform& object = engine::GameObject::Create("Piece")->transform();
+  PausableDrag drag;
+  ASSERT_TRUE(drag.Press(object));
+  object.SetPosition(Vector3(2, 0, 0));
+  object.SetEulerAngles(Vector3(0, 0, 90));
+  drag.Release();
+  drag.ReturnToRest(object, PausableDrag::Turn::AsNow);
+  test.StepSeconds(0.4);
+  EXPECT_TRUE(Near(object.position(), Vector3::zero()));
+  EXPECT_NEAR(object.eulerAngles().z, 90.0f, 1e-3f) << "the player's turn stays";
+
+  ASSERT_TRUE(drag.Press(object));
+  object.SetPosition(Vector3(2, 0, 0));
+  object.SetEulerAngles(Vector3(0, 0, 40));
+  drag.Release();
+  engine::TweenHandle way = drag.ReturnToRest(object);
+  test.StepFrames(3);
+  way.Kill();  // the next press takes the piece on its way
+  const Vector3 stoppedAt = object.position();
+  const float stoppedTurn = object.eulerAngles().z;
+  test.StepSeconds(0.4);
+  EXPECT_TRUE(Near(object.position(), stoppedAt));
+  EXPECT_NEAR(object.eulerAngles().z, stoppedTurn, 1e-3f) << "no turn goes on without its move";
 }
 
 }  // namespace

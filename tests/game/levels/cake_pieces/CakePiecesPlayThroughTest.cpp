@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/render/ParticleSystem.h"
@@ -112,15 +113,24 @@ TEST_F(CakePiecesTest, APieceDroppedOnAPlaceItDoesNotListStaysLoose) {
   EXPECT_EQ(Played(Lv14_BanhKem::kMissSound), 1);
 }
 
-TEST_F(CakePiecesTest, AReleaseDuringThePauseCancelsTheCarryAndPutsThePieceBack) {
-  const Vector3 start = At(PiecePath("Piece4"));
+// The slice goes back as it lay: where it was, tilted as it was and at its size, though the carry
+// had turned it upright and grown it.
+TEST_F(CakePiecesTest, AReleaseDuringThePauseCancelsTheCarryAndPutsThePieceBackAsItLay) {
+  engine::Transform& slice = Piece("Piece4").transform();
+  const Vector3 start = slice.position();
+  const float tilt = slice.eulerAngles().z;
+  ASSERT_GT(std::abs(engine::Mathf::DeltaAngle(tilt, 0.0f)), 5.0f) << "the slice lies tilted";
   Press(start);
   Glide(At("Places/MiddleLeft"));
+  test.StepFrames(6);  // the 0.15 s turn upright
+  ASSERT_NEAR(engine::Mathf::DeltaAngle(slice.eulerAngles().z, 0.0f), 0.0f, 0.5f) << "upright while carried";
   keeper->isPause = true;
   Release();
   test.StepSeconds(0.4);
   EXPECT_FALSE(Piece("Piece4").isPlaced);
-  EXPECT_EQ(At(PiecePath("Piece4")), start);
+  EXPECT_EQ(slice.position(), start);
+  EXPECT_NEAR(engine::Mathf::DeltaAngle(slice.eulerAngles().z, tilt), 0.0f, 0.01f) << "tilted as it lay";
+  EXPECT_NEAR(slice.localScale().x, Piece("Piece4").zoomMin, 1e-3);
   EXPECT_EQ(Played(Lv14_BanhKem::kPlaceSound), 0);
   keeper->isPause = false;
   Place("Piece4", "Places/MiddleLeft");

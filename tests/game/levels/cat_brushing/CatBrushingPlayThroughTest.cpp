@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 #include <string>
 #include <vector>
@@ -176,6 +177,29 @@ TEST_F(CatBrushingTest, ACatDroppedFarFromItsSpotTiltsAndSlidesHome) {
   Glide(brushHome + Vector3(-2.0f, 3.0f, 0.0f));
   Release();
   EXPECT_EQ(At("Brush"), brushHome);
+}
+
+// A brush let go during the pause goes home as it lay there: untilted and at its size, though the
+// drag had tilted it (the release that tilts it back is work the pause holds back).
+TEST_F(CatBrushingTest, ABrushLetGoDuringThePauseGoesHomeAsItLay) {
+  DragCatTo(At("CatSpot"));
+  ASSERT_TRUE(cat->isPlacedCorrectly);
+  engine::Transform& brush = Part<Lv16_CayCha>("Brush").transform();
+  const Vector3 home = brush.position();
+  const float rest = brush.eulerAngles().z;
+  const Vector3 size = brush.localScale();
+  const Vector3 headFromFinger = PickUpBrush();
+  Glide(cat->transform().position() + Vector3(0.0f, 3.0f, 0.0f) - headFromFinger, 8);  // above the cat, clear of its hairs
+  test.StepFrames(15);
+  ASSERT_GT(std::abs(engine::Mathf::DeltaAngle(brush.eulerAngles().z, rest)), 10.0f) << "tilted while dragged";
+  keeper->isPause = true;
+  Release();
+  test.StepSeconds(0.5);
+  keeper->isPause = false;
+  test.StepSeconds(0.5);
+  EXPECT_LT(Vector3::Distance(brush.position(), home), 1e-3f);
+  EXPECT_NEAR(engine::Mathf::DeltaAngle(brush.eulerAngles().z, rest), 0.0f, 0.01f) << "untilted";
+  EXPECT_NEAR(brush.localScale().x, size.x, 1e-3f);
 }
 
 }  // namespace
