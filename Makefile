@@ -25,13 +25,14 @@ test: build
 	@ctest --preset $(PRESET) -j $(JOBS)
 
 # The peer scene, the cold start and the window idle benches need a window: without a display
-# every bench runs in a virtual X server. bench_bare_window is the cold start's yardstick; the
-# peer ratio runs the peer engine, which only the benches install.
+# every bench runs in a virtual X server. bench_bare_window is the cold start's yardstick and
+# bench_peer_floor the peer scene's (run by bench_peer_ratio, with the peer engine, which only the
+# benches install).
 bench: build
 	@scripts/install-deps bench
 	@run() { if [ -n "$$DISPLAY" ]; then "$$@"; else xvfb-run -a -s "-screen 0 1080x1920x24" "$$@"; fi; }; \
 	for b in $(BUILD_DIR)/bench_*; do \
-	  [ "$$b" = "$(BUILD_DIR)/bench_bare_window" ] && continue; \
+	  case "$$b" in */bench_bare_window|*/bench_peer_floor) continue;; esac; \
 	  echo "== $$b"; run "$$b" || exit 1; \
 	done
 

@@ -1,8 +1,10 @@
 // The peer scene on our engine and on the peer engine (Godot 3, GLES2, the project in
-// bench/peer_godot), run alternately in the same X server: each prints `us_per_frame=<x>` for
-// frames 61 to 600 of the same workload (shared/bench/peer-scene.md). Prints every run, both
-// medians and their ratio (the goal is at most 0.4):
-//   peer_ratio runs=<n> ours_us_per_frame=<median> peer_us_per_frame=<median> ratio=<ours/peer>
+// bench/peer_godot), run alternately in the same X server with the floor of its picture
+// (bench_peer_floor: SDL and the driver alone): each prints `us_per_frame=<x>` for frames 61 to
+// 600 of the same workload (shared/bench/peer-scene.md). Prints every run, the medians and the
+// ratios to the peer engine (ours: the goal is at most 0.4; the floor: what no work of ours
+// below SDL's renderer can go under):
+//   peer_ratio runs=<n> ours_us_per_frame=<m> floor_us_per_frame=<m> peer_us_per_frame=<m> ratio=<ours/peer> floor_ratio=<floor/peer>
 // Without godot3 on the PATH (scripts/install-deps bench installs it) it says so and does nothing.
 //   bench_peer_ratio [--runs N] [--layout PATH]   (default: shared/bench/layout.csv beside the checkout)
 #include <algorithm>
@@ -36,7 +38,8 @@ std::optional<double> FrameMicros(std::vector<std::string> arguments) {
   std::string output;
   if (!bench::RunReadingOutput(arguments, output)) return std::nullopt;
   const size_t figure = output.find("us_per_frame=");
-  if (figure == std::string::npos || output.find("steps=600 sprites=1000") == std::string::npos) return std::nullopt;
+  if (figure == std::string::npos || output.find("sprites=1000") == std::string::npos) return std::nullopt;
+  if (output.find("floor ") != 0 && output.find("steps=600") == std::string::npos) return std::nullopt;
   return std::strtod(output.c_str() + figure + std::strlen("us_per_frame="), nullptr);
 }
 
@@ -73,27 +76,38 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "peer_ratio: needs a display and the layout %s\n", layout.c_str());
     return 1;
   }
-  const std::vector<std::string> ours{bench::BuiltProgram("bench_peer_scene").string()};
-  const std::vector<std::string> peer{kPeerEngine, "--path", TINYTASKS_SOURCE_DIR "/bench/peer_godot",
-                                      "--video-driver", "GLES2", "--fixed-fps", "60", "--audio-driver", "Dummy",
-                                      "--", layout};
-  std::vector<double> ourFigures;
-  std::vector<double> peerFigures;
+  struct Contender {
+    const char* name;
+    std::vector<std::string> command;
+    std::vector<double> figures;
+  };
+  std::vector<Contender> contenders = {
+      {"ours", {bench::BuiltProgram("bench_peer_scene").string()}, {}},
+      {"floor", {bench::BuiltProgram("bench_peer_floor").string()}, {}},
+      {"peer",
+       {kPeerEngine, "--path", TINYTASKS_SOURCE_DIR "/bench/peer_godot", "--video-driver", "GLES2", "--fixed-fps", "60",
+        "--audio-driver", "Dummy", "--", layout},
+       {}},
+  };
   for (int run = 1; run <= runs; ++run) {
-    const std::optional<double> our = FrameMicros(ours);
-    const std::optional<double> their = FrameMicros(peer);
-    if (!our || !their) {
-      std::fprintf(stderr, "peer_ratio: run %d: %s did not finish the workload\n", run, our ? kPeerEngine : ours[0].c_str());
-      return 1;
+    std::printf("run %d:", run);
+    for (Contender& contender : contenders) {
+      const std::optional<double> figure = FrameMicros(contender.command);
+      if (!figure) {
+        std::fprintf(stderr, "\npeer_ratio: run %d: %s did not finish the workload\n", run, contender.command[0].c_str());
+        return 1;
+      }
+      std::printf(" %s %.1f us", contender.name, *figure);
+      std::fflush(stdout);
+      contender.figures.push_back(*figure);
     }
-    std::printf("run %d: ours %.1f us, peer %.1f us\n", run, *our, *their);
-    std::fflush(stdout);
-    ourFigures.push_back(*our);
-    peerFigures.push_back(*their);
+    std::printf("\n");
   }
-  const double ourMedian = Median(ourFigures);
-  const double peerMedian = Median(peerFigures);
-  std::printf("peer_ratio runs=%d ours_us_per_frame=%.1f peer_us_per_frame=%.1f ratio=%.2f\n", runs, ourMedian,
-              peerMedian, ourMedian / peerMedian);
+  const double ours = Median(contenders[0].figures);
+  const double floor = Median(contenders[1].figures);
+  const double peer = Median(contenders[2].figures);
+  std::printf("peer_ratio runs=%d ours_us_per_frame=%.1f floor_us_per_frame=%.1f peer_us_per_frame=%.1f ratio=%.2f "
+              "floor_ratio=%.2f\n",
+              runs, ours, floor, peer, ours / peer, floor / peer);
   return 0;
 }

@@ -27,52 +27,21 @@
 #include "engine/scene/Objects.h"
 #include "engine/time/TimeState.h"
 
+#include "PeerLayout.h"
+
 namespace {
 
+using bench::kBodies;
+using bench::kSprites;
+using bench::Layout;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
 constexpr int kFrames = 600;
 constexpr int kUntimedFrames = 60;
-constexpr int kSprites = 1000;
-constexpr int kBodies = 200;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kPixelsPerUnit = 100.0f;  // the engine's sprites; the physics uses world units too
-constexpr float kPi = 3.14159265358979f;
-
-// The layout of peer-scene.md, in its pixel coordinates (origin top-left, y down).
-class Layout {
- public:
-  struct Sprite {
-    Vector2 base;
-    float phase;
-  };
-  Layout() {
-    for (int i = 0; i < kSprites; ++i) {
-      const float x = 96.0f + 888.0f * Next();
-      const float y = 96.0f + 1728.0f * Next();
-      sprites.push_back({{x, y}, 2.0f * kPi * Next()});
-    }
-    while (static_cast<int>(bodies.size()) < kBodies) {
-      const Vector2 candidate(17.0f + 1046.0f * Next(), 17.0f + 927.0f * Next());
-      bool clear = true;
-      for (const Vector2& body : bodies) clear = clear && Vector2::Distance(body, candidate) >= 34.0f;
-      if (clear) bodies.push_back(candidate);
-    }
-  }
-  std::vector<Sprite> sprites;
-  std::vector<Vector2> bodies;
-
- private:
-  float Next() {  // xorshift32, u = x / 2^32
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return static_cast<float>(static_cast<double>(state_) / 4294967296.0);
-  }
-  uint32_t state_ = 0x2545F491u;
-};
 
 // Pixels of the layout (y down) to world units (y up, origin at the view's centre).
 Vector3 ToWorld(Vector2 pixels) { return {(pixels.x - 540.0f) / kPixelsPerUnit, (960.0f - pixels.y) / kPixelsPerUnit, 0.0f}; }
@@ -86,10 +55,8 @@ class SpriteDriver : public engine::Behaviour {
   void Update() override {
     const float t = static_cast<float>(engine::Time().frameCount) * kFrameSeconds;
     for (size_t i = 0; i < sprites.size(); ++i) {
-      const float angle = layout[i].phase + t * kPi * 0.5f;
-      const Vector2 at = layout[i].base + Vector2(std::cos(angle), std::sin(angle)) * 50.0f;
-      sprites[i]->SetPosition(ToWorld(at));
-      sprites[i]->SetLocalEulerAngles(Vector3(0, 0, -angle * engine::Mathf::Rad2Deg));
+      sprites[i]->SetPosition(ToWorld(layout[i].PositionAt(t)));
+      sprites[i]->SetLocalEulerAngles(Vector3(0, 0, -layout[i].AngleAt(t) * engine::Mathf::Rad2Deg));
     }
   }
 };
