@@ -61,10 +61,15 @@ class Platform {
 };
 
 // Headless runs are stepped by a steady 1/60 s (as fast as they go); a window paces itself to
-// the game's target frame rate and steps by the wall clock.
+// the game's target frame rate and steps by the wall clock. The first frame (`last` 0) has no
+// frame before it to keep pace with: it steps by one frame at once.
 float NextWallClockDelta(bool headless, int targetFrameRate, Uint64& last) {
   if (headless) return kHeadlessFrame;
   const double frame = 1.0 / (targetFrameRate > 0 ? targetFrameRate : kUsualFrameRate);
+  if (last == 0) {
+    last = SDL_GetPerformanceCounter();
+    return static_cast<float>(frame);
+  }
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const double sinceLast = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
   if (sinceLast < frame) SDL_Delay(static_cast<Uint32>((frame - sinceLast) * 1000.0));
@@ -128,7 +133,7 @@ int RunApplication(const CommandLine& options, const GameSetup& game) {
   };
 
   const bool fixedStep = options.fixedDeltaTime > 0.0f;
-  Uint64 last = SDL_GetPerformanceCounter();
+  Uint64 last = 0;
   for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
