@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/app/FramePacer.h"
 #include "engine/core/Heap.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/input/InputInjector.h"
@@ -21,7 +22,6 @@ namespace engine {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
-constexpr int kUsualFrameRate = 60;
 
 // SDL's video and events for the program's life. The window itself belongs to the renderer
 // (engine/render), which opens it once the Runtime exists.
@@ -60,23 +60,11 @@ class Platform {
   bool initialised_ = false;
 };
 
-// Headless runs are stepped by a steady 1/60 s (as fast as they go); a window paces itself to
-// the game's target frame rate and steps by the wall clock. The first frame (`last` 0) has no
-// frame before it to keep pace with: it steps by one frame at once.
-float NextWallClockDelta(bool headless, int targetFrameRate, Uint64& last) {
-  if (headless) return kHeadlessFrame;
-  const double frame = 1.0 / (targetFrameRate > 0 ? targetFrameRate : kUsualFrameRate);
-  if (last == 0) {
-    last = SDL_GetPerformanceCounter();
-    return static_cast<float>(frame);
-  }
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const double sinceLast = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
-  if (sinceLast < frame) SDL_Delay(static_cast<Uint32>((frame - sinceLast) * 1000.0));
-  const Uint64 now = SDL_GetPerformanceCounter();
-  const float elapsed = static_cast<float>(static_cast<double>(now - last) / frequency);
-  last = now;
-  return elapsed;
+// The display's refresh rate (0 when it does not say): a window never shows frames faster.
+int DisplayRefreshRate() {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 }  // namespace
@@ -132,8 +120,17 @@ int RunApplication(const CommandLine& options, const GameSetup& game) {
     return camera ? Vector2(camera->WorldToScreenPoint(world)) : Vector2(world.x, world.y);
   };
 
+  // Headless runs are stepped by a steady 1/60 s (as fast as they go); a window paces itself
+  // to the game's target frame rate (at most the display's) and steps by the wall clock.
   const bool fixedStep = options.fixedDeltaTime > 0.0f;
-  Uint64 last = 0;
+  const int displayRate = options.headless ? 0 : DisplayRefreshRate();
+  FramePacer pacer;
+  const auto nextDelta = [&] {
+    if (fixedStep) return options.fixedDeltaTime;
+    if (options.headless) return kHeadlessFrame;
+    const int target = runtime.targetFrameRate;
+    return pacer.WaitForNextFrame(displayRate > 0 && (target <= 0 || target > displayRate) ? displayRate : target);
+  };
   for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -156,7 +153,7 @@ int RunApplication(const CommandLine& options, const GameSetup& game) {
       script->Feed(injector, runtime.time.unscaledTime, worldToScreen);
     }
 
-    runtime.Step(fixedStep ? options.fixedDeltaTime : NextWallClockDelta(options.headless, runtime.targetFrameRate, last));
+    runtime.Step(nextDelta());
     if (frame == 0 && !windowOpened()) return cannotOpen(rendering.openError());
   }
   if (!options.screenshotPath.empty()) {
