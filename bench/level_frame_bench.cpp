@@ -2,13 +2,14 @@
 // cost of a frame at its busiest moment, drawn headless (SDL's offscreen software renderer at
 // 540 x 960, the program's --headless path), as the median and the 99th percentile of the timed
 // frames (columns load_ms, p50_us, p99_us; docs/performance.md). With $DISPLAY set, each case is
-// played twice more: in a 1080 x 1920 window on the renderer the program gets there (win_: the
-// wall time; win_main_cpu_: the processor time of the thread that plays it, ours and the driver's
-// work on it; win_all_cpu_: that of every thread, the driver's fill threads too), and with
-// nothing drawn (ours_cpu_: the processor time of the thread that plays it, for the game's logic,
-// physics, the draw list and everything painted on the CPU; a video's next picture, painted on
-// a worker, counts only when the frame paints it itself). A case names its scene and what a finger keeps doing so every
-// timed frame is that busiest moment; one case a level, in the catalogue's order.
+// played twice more, its frames paced at 60 a second: in a 1080 x 1920 window on the renderer
+// the program gets there (win_: the wall time; win_main_cpu_: the processor time of the thread
+// that plays it, ours and the driver's work on it; win_all_cpu_: that of every thread, the
+// driver's fill threads too), and with nothing drawn (ours_cpu_: the processor time of the
+// thread that plays it, for the game's logic, physics, the draw list and everything painted on
+// the CPU; a video's next picture, painted on a worker, counts only when the frame paints it
+// itself). A case names its scene and what a finger keeps doing so every timed frame is that
+// busiest moment; one case a level, in the catalogue's order.
 #include <SDL2/SDL_hints.h>
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Mathf.h"
@@ -507,13 +509,19 @@ FrameTime TimeFrame(LevelScene& scene, const LevelCase& level) {
           Microseconds(ProcessorTime(CLOCK_PROCESS_CPUTIME_ID) - processStart)};
 }
 
-// The moment's timed frames played apart from the benchmark's loop; empty when it cannot open.
+// The moment's timed frames played apart from the benchmark's loop, each in its own 1/60 s as
+// the program paces them (work handed to worker threads has the time it has there); empty when
+// the scene cannot open.
 std::vector<FrameTime> TimeFrames(const LevelCase& level, Drawing drawing) {
   LevelScene scene;
   std::vector<FrameTime> frames;
   if (!scene.Open(level.scene, drawing)) return frames;
   WarmUp(scene, level);
-  for (int frame = 0; frame < kTimedFrames; ++frame) frames.push_back(TimeFrame(scene, level));
+  for (int frame = 0; frame < kTimedFrames; ++frame) {
+    const Clock::time_point slotEnd = Clock::now() + std::chrono::microseconds(16667);
+    frames.push_back(TimeFrame(scene, level));
+    std::this_thread::sleep_until(slotEnd);
+  }
   return frames;
 }
 

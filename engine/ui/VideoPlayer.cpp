@@ -120,10 +120,13 @@ void VideoPlayer::PaintAhead(int64_t frame) {
   }
   ahead_.clip = clip;
   ahead_.frame = frame;
-  ahead_.painted = WorkerPool::Shared().Submit([clip = ahead_.clip, frame, canvas = std::move(canvas)] {
-    clip->DrawFrame(frame, *canvas);
-    return canvas;
-  });
+  // Due within a few frames: started before work that can wait, such as sounds not yet played.
+  ahead_.painted = WorkerPool::Shared().Submit(
+      [clip = ahead_.clip, frame, canvas = std::move(canvas)] {
+        clip->DrawFrame(frame, *canvas);
+        return canvas;
+      },
+      WorkerPool::Need::ThisFrame);
 }
 
 }  // namespace engine
