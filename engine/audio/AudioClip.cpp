@@ -12,14 +12,24 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, std
 }
 
 std::shared_ptr<AudioClip> AudioClip::CreatePending(std::string name, int channels, int64_t frames,
-                                                 std::function<std::vector<float>()> collect) {
+                                                 std::function<std::vector<float>()> collect,
+                                                 std::function<void()> prepare) {
   std::shared_ptr<AudioClip> clip = Create(std::move(name), channels, {});
   clip->frames_ = std::max<int64_t>(frames, 0);
   clip->collect_ = std::move(collect);
+  clip->prepare_ = std::move(prepare);
   return clip;
 }
 
+void AudioClip::Prepare() const {
+  if (!prepare_) return;
+  const std::function<void()> prepare = std::move(prepare_);
+  prepare_ = nullptr;
+  prepare();
+}
+
 void AudioClip::Collect() const {
+  prepare_ = nullptr;
   const std::function<std::vector<float>()> collect = std::move(collect_);
   collect_ = nullptr;
   data_ = collect();

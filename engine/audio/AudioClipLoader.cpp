@@ -1,6 +1,8 @@
 // The asset loader of AudioClip: "audio/sfx/snap.wav" is decoded, "audio/sfx/snap.json" is
-// synthesised from its description (docs/audio.md) on a worker thread, the clip waiting for its
-// samples only when they are first read. The clip is named after its file.
+// synthesised from its description (docs/audio.md) when the clip is first wanted: Prepare()
+// hands the synthesis to a worker thread, a first read of the samples takes it from there (or
+// makes it, when no worker has started it). A clip that never plays is never synthesised and
+// holds no samples. The clip is named after its file.
 #include <filesystem>
 #include <future>
 
@@ -15,21 +17,41 @@
 namespace engine {
 
 namespace {
-std::shared_ptr<AudioClip> SynthesisedClip(std::string name, const SynthDescription& description, const std::string& path) {
-  PooledWork<std::optional<RenderedSynth>> rendering = WorkerPool::Shared().Submit(
-      [description] { return RenderSynthSilently(description, [] { return WorkerPool::Shared().Checkpoint(); }); });
-  auto collect = [rendering, path]() mutable -> std::vector<float> {
+// The synthesis of one clip, handed to the workers at most once.
+class Synthesis {
+ public:
+  Synthesis(SynthDescription description, std::string path) : description_(std::move(description)), path_(std::move(path)) {}
+
+  void Start() {
+    if (rendering_.valid()) return;
+    rendering_ = WorkerPool::Shared().Submit([description = description_] {
+      return RenderSynthSilently(description, [] { return WorkerPool::Shared().Checkpoint(); });
+    });
+  }
+
+  std::vector<float> Collect() {
+    Start();
     std::optional<RenderedSynth> rendered;
     try {
-      rendered = rendering.Get();
+      rendered = rendering_.Get();
     } catch (const std::future_error& failure) {
-      LogError(path + ": the synthesis did not finish (" + failure.what() + "); the clip is silent");
+      LogError(path_ + ": the synthesis did not finish (" + failure.what() + "); the clip is silent");
     }
     if (!rendered) return {};
-    WarnIfClipped(*rendered, path);
+    WarnIfClipped(*rendered, path_);
     return std::move(rendered->samples);
-  };
-  return AudioClip::CreatePending(std::move(name), 1, static_cast<int64_t>(SynthFrames(description)), collect);
+  }
+
+ private:
+  SynthDescription description_;
+  std::string path_;
+  PooledWork<std::optional<RenderedSynth>> rendering_;
+};
+
+std::shared_ptr<AudioClip> SynthesisedClip(std::string name, const SynthDescription& description, const std::string& path) {
+  auto synthesis = std::make_shared<Synthesis>(description, path);
+  return AudioClip::CreatePending(std::move(name), 1, static_cast<int64_t>(SynthFrames(description)),
+                                  [synthesis] { return synthesis->Collect(); }, [synthesis] { synthesis->Start(); });
 }
 
 std::shared_ptr<Asset> LoadAudioClip(AssetDatabase& assets, const std::string& path) {

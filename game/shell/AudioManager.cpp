@@ -36,7 +36,14 @@ void SetLabel(const Ref<Text>& label, bool on) {
 AudioManager* AudioManager::Instance() { return Instances().Get<AudioManager>(); }
 
 void AudioManager::Awake() {
-  engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject, engine::InstanceLifetime::AcrossScenes});
+  if (!engine::ClaimInstance(*this, {engine::SecondCopy::RemovesItsObject, engine::InstanceLifetime::AcrossScenes})) {
+    return;
+  }
+  // Synthesised while the first scene loads, so neither the first track nor the first win
+  // waits for its music; the other tracks and the effects are made when they first play.
+  const int stored = Prefs().GetInt(MusicIndexKey, 0);
+  if (const AudioClip* track = TrackAt(TrackAt(stored) ? stored : 0)) track->Prepare();
+  if (musicWinSounds) musicWinSounds->Prepare();
 }
 
 void AudioManager::OnEnable() {

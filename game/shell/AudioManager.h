@@ -6,6 +6,8 @@
 //
 // Music: a playlist (`musicSounds`) whose current track is saved ("Music_Index"); a win switches
 // to `musicWinSounds`, and the next scene load goes back to the saved track from its start.
+// The saved track and the win music are synthesised while the first scene loads; the other
+// tracks and the effects when they first play.
 // Effects: `PlaySFX(index)` plays entry `index` of `sfxSounds` once, overlapping earlier ones.
 // Settings (read at start and again when the saved data is cleared; in between the in-memory
 // state is the truth and every toggle writes through and commits): "Music_Mute" and "SFX_Mute"

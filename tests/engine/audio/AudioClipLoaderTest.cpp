@@ -108,20 +108,28 @@ TEST_F(AudioClipLoaderTest, LoadsWavAndJsonByPathAndNamesThemAfterTheirFile) {
   EXPECT_TRUE(test.Errors().empty());
 }
 
-// The synthesis runs on a worker thread: the clip's length is there at once, its samples on
-// their first read are exactly what rendering on the spot gives, and a clipped mix is still
-// reported (then, on the main thread) with its file.
+// The synthesis runs when the clip is first wanted: prepared (on a worker thread) or made at
+// its first read, the clip's length is there at once, its samples are exactly what rendering on
+// the spot gives, and a clipped mix is still reported (at the first read, on the main thread)
+// with its file.
 TEST_F(AudioClipLoaderTest, ASynthesisedClipIsTheOneRenderedOnTheSpot) {
   const std::string loud = R"({"layers": [{"frequency": 100, "duration": 0.3}, {"frequency": 100, "duration": 0.3,
                                "wave": "noise"}]})";
   Write("audio/loud.json", loud);
-  AssetDatabase assets(directory);
-  const auto clip = assets.Load<AudioClip>("audio/loud.json");
-  ASSERT_TRUE(clip);
   const std::vector<float> onTheSpot = RenderSynth(*ReadSynthDescription(loud, "here.json"), "here.json");
-  EXPECT_EQ(clip->samples(), static_cast<int64_t>(onTheSpot.size()));
-  EXPECT_EQ(clip->data(), onTheSpot);
-  EXPECT_TRUE(test.Logged("audio/loud.json: the mix peaks at "));
+  for (const bool prepared : {false, true}) {
+    SCOPED_TRACE(prepared ? "prepared" : "read first");
+    test.ClearLog();
+    AssetDatabase assets(directory);
+    const auto clip = assets.Load<AudioClip>("audio/loud.json");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->samples(), static_cast<int64_t>(onTheSpot.size()));
+    if (prepared) clip->Prepare();
+    EXPECT_EQ(clip->data(), onTheSpot);
+    EXPECT_TRUE(test.Logged("audio/loud.json: the mix peaks at "));
+    clip->Prepare();  // once made, nothing to start
+    EXPECT_EQ(clip->data(), onTheSpot);
+  }
 }
 
 TEST(AudioClipExampleTest, TheDocumentedExampleLoadsWithoutAWord) {
