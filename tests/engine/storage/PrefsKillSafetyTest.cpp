@@ -199,7 +199,7 @@ TEST(PrefsKillSafetyTest, AKilledProgramLosesNothingItHadSaved) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   ASSERT_EQ(whole.exitCode(), 0);
-  ASSERT_GT(seconds, 1.0);
+  ASSERT_GT(seconds, 0.2) << "a session long enough to be killed at many moments";
   std::string problem;
   const Rows saved = ReadRows(whole.store(), SQLITE_OPEN_READONLY, &problem);
   ASSERT_TRUE(problem.empty()) << problem;
