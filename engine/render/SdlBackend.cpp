@@ -22,6 +22,8 @@ constexpr int kLargestTextureSide = 4096;
 // renderer draws nothing of a triangle tens of thousands of pixels across. Anything closer is
 // left whole for the clip rectangle, which keeps exactly the pixels inside it.
 constexpr float kGuardBand = 2048.0f;
+// The largest share of the screen a frame redraws as a part of it rather than whole.
+constexpr double kLargestPartialRedraw = 0.9;
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(channel) * 255.0f)); }
 SDL_Color ToSdlColor(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
@@ -177,7 +179,9 @@ std::optional<SDL_Rect> SdlBackend::DamagedPixels(const std::optional<Rect>& dam
   const double right = std::min(static_cast<float>(screenWidth_), std::ceil(damage->xMax()));
   const double top = std::max(0.0f, std::floor(height - damage->yMax()));
   const double bottom = std::min(height, std::ceil(height - damage->yMin()));
-  if (left <= 0.0 && top <= 0.0 && right >= screenWidth_ && bottom >= screenHeight_) return std::nullopt;
+  // Damage over nearly all the screen is drawn whole: clearing the whole output costs the driver next
+  // to nothing, where clearing a part of it is a fill of every pixel.
+  if ((right - left) * (bottom - top) > kLargestPartialRedraw * screenWidth_ * screenHeight_) return std::nullopt;
   // Every output pixel the damaged logical pixels touch.
   const int x = static_cast<int>(std::floor(left * scale));
   const int y = static_cast<int>(std::floor(top * scale));

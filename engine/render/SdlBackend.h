@@ -97,7 +97,8 @@ class SdlBackend final : public RenderBackend {
   void Add(const DrawCommand& command, const DrawList& list, const CameraView* view);
   void Flush();
   SDL_Rect ToSdl(const Rect& screenRect) const;
-  // The output pixels a frame with `damage` redraws; none when the whole frame is drawn.
+  // The output pixels a frame with `damage` redraws; none when the whole frame is drawn (also
+  // when the damage covers nearly all the screen).
   std::optional<SDL_Rect> DamagedPixels(const std::optional<Rect>& damage) const;
   // The clip (logical pixels, top-left origin) that SDL turns into the output pixels of `clip`
   // within the damage; `clip` itself when the whole frame is drawn.
