@@ -1,6 +1,8 @@
 #pragma once
 // Rect: an axis-aligned rectangle; (x, y) is the min corner, y up. Width and height are expected
 // to be positive: a rectangle with a negative size contains no point.
+#include <algorithm>
+
 #include "engine/core/Vector2.h"
 
 namespace engine {
@@ -43,5 +45,14 @@ inline bool operator==(const Rect& a, const Rect& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 inline bool operator!=(const Rect& a, const Rect& b) { return !(a == b); }
+
+// The overlap of a and b; zero wide or high (where they part) when they do not overlap.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+  const float xMin = std::max(a.xMin(), b.xMin());
+  const float yMin = std::max(a.yMin(), b.yMin());
+  const float xMax = std::min(a.xMax(), b.xMax());
+  const float yMax = std::min(a.yMax(), b.yMax());
+  return Rect::MinMaxRect(xMin, yMin, std::max(xMin, xMax), std::max(yMin, yMax));
+}
 
 }  // namespace engine

@@ -29,16 +29,6 @@ bool SameLifetime(const std::weak_ptr<const void>& a, const std::weak_ptr<const 
   return !a.owner_before(b) && !b.owner_before(a) && !a.expired();
 }
 
-// The overlap of a and b; zero size when they do not overlap.
-Rect Intersection(const Rect& a, const Rect& b) {
-  const float xMin = std::max(a.xMin(), b.xMin());
-  const float yMin = std::max(a.yMin(), b.yMin());
-  const float xMax = std::min(a.xMax(), b.xMax());
-  const float yMax = std::min(a.yMax(), b.yMax());
-  if (xMax <= xMin || yMax <= yMin) return Rect();
-  return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
-}
-
 bool IsEmpty(const Rect& rect) { return rect.width <= 0.0f || rect.height <= 0.0f; }
 
 Rect Union(const Rect& a, const Rect& b) {

@@ -64,13 +64,8 @@ int FromOutput(int output, float scale) {
 }
 
 bool Intersect(const Rect& a, const Rect& b, Rect& out) {
-  const float xMin = std::max(a.xMin(), b.xMin());
-  const float yMin = std::max(a.yMin(), b.yMin());
-  const float xMax = std::min(a.xMax(), b.xMax());
-  const float yMax = std::min(a.yMax(), b.yMax());
-  if (xMax <= xMin || yMax <= yMin) return false;
-  out = Rect::MinMaxRect(xMin, yMin, xMax, yMax);
-  return true;
+  out = Intersection(a, b);
+  return out.width > 0.0f && out.height > 0.0f;
 }
 
 // The power of two, as an exponent, at which an SVG drawn at `drawnScale` output pixels a texel

@@ -18,12 +18,6 @@ void ForEachMaskAbove(const Transform& start, Visit&& visit) {
   }
 }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-  const float xMin = Mathf::Max(a.xMin(), b.xMin()), yMin = Mathf::Max(a.yMin(), b.yMin());
-  const float xMax = Mathf::Min(a.xMax(), b.xMax()), yMax = Mathf::Min(a.yMax(), b.yMax());
-  return Rect::MinMaxRect(xMin, yMin, Mathf::Max(xMin, xMax), Mathf::Max(yMin, yMax));
-}
-
 }  // namespace
 
 Rect RectMask2D::ScreenRect(const Canvas& canvas) const {
