@@ -1,12 +1,16 @@
 // Memory over a tour of every level: Home, then each level's scene (every assets/scenes/LvN.json,
 // in level order) played for half a second and left for Home again, twice round. Resident memory
 // (VmRSS) at Home at the start, after the first tour and after the second: what a left level
-// loaded must be released, so the two tours end alike. Drawn headless (SDL's offscreen software
-// renderer at 540 x 960), so every picture is loaded and uploaded as in a run, with the
-// program's heap setting (KeepLargeBlocksOutOfTheHeap). Goal: at most 200 MB, flat over round trips.
+// loaded must be released, so the two tours end alike. With $DISPLAY set the tour is drawn in a
+// window (the game's renderer and the graphics driver, as the program draws); without one
+// headless (SDL's offscreen software renderer at 540 x 960), so every picture is still loaded
+// and uploaded as in a run. One process measures one of the two: the driver a window loads
+// would stay in a headless tour after it. The heap is set as the program sets it
+// (KeepLargeBlocksOutOfTheHeap). Goal: at most 200 MB, flat over round trips.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -56,14 +60,18 @@ bool Play(Runtime& runtime, const std::string& scene) {
 }
 
 void BM_TourOfEveryLevel(benchmark::State& state) {
+  const bool inAWindow = std::getenv("DISPLAY") != nullptr;
   KeepLargeBlocksOutOfTheHeap();
   RuntimeConfig config;
   config.echoLog = false;
   config.drawFrames = true;
+  config.useWindow = inAWindow;
   config.prefsOnDisk = false;
   Runtime runtime(config);
-  Rendering().window.width = 540;
-  Rendering().window.height = 960;
+  if (!inAWindow) {
+    Rendering().window.width = 540;
+    Rendering().window.height = 960;
+  }
   std::string error;
   if (!Rendering().Open(error) || !Play(runtime, "Home")) {
     state.SkipWithError("Home or the renderer did not open");
@@ -82,6 +90,7 @@ void BM_TourOfEveryLevel(benchmark::State& state) {
     state.counters["after_tour_" + std::to_string(++tour) + "_mb"] = ResidentMegabytes();
   }
   state.counters["levels"] = static_cast<double>(levels.size());
+  state.counters["in_a_window"] = inAWindow ? 1.0 : 0.0;
 }
 BENCHMARK(BM_TourOfEveryLevel)->Iterations(2)->Unit(benchmark::kSecond);
 
