@@ -27,6 +27,16 @@ class AssetReleaseTest : public ::testing::Test {
  protected:
   AssetDatabase& assets() { return test.runtime().assets; }
   std::vector<std::string> Cached() { return test.runtime().assets.CachedPaths(); }
+  // Lets go of `asset` (held by the caller only), has the cache release it and loads its path again.
+  template <class T>
+  std::shared_ptr<T> LoadedAgainAfterRelease(std::shared_ptr<T> asset) {
+    const std::string path = asset->path();
+    const std::weak_ptr<T> first = asset;
+    asset.reset();
+    assets().ReleaseUnused();
+    EXPECT_TRUE(first.expired()) << "released";
+    return assets().Load<T>(path);
+  }
   TestRuntime test{TestAssets()};
 };
 
@@ -73,12 +83,7 @@ TEST_F(AssetReleaseTest, APictureLoadedAgainAfterItsReleaseHasTheSamePixels) {
     auto texture = assets().Load<Texture2D>(path);
     ASSERT_TRUE(texture);
     const std::vector<uint8_t> pixels(texture->GetRawTextureData().begin(), texture->GetRawTextureData().end());
-    const std::weak_ptr<Texture2D> first = texture;
-    texture.reset();
-    assets().ReleaseUnused();
-    ASSERT_TRUE(first.expired());
-
-    auto again = assets().Load<Texture2D>(path);
+    auto again = LoadedAgainAfterRelease(std::move(texture));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->width() * again->height() * 4, static_cast<int>(pixels.size()));
     EXPECT_TRUE(std::ranges::equal(again->GetRawTextureData(), pixels));
@@ -93,12 +98,7 @@ TEST_F(AssetReleaseTest, ASoundLoadedAgainAfterItsReleaseHasTheSameSamples) {
     ASSERT_TRUE(clip);
     const std::vector<float> samples = clip->data();
     ASSERT_FALSE(samples.empty());
-    const std::weak_ptr<AudioClip> first = clip;
-    clip.reset();
-    assets().ReleaseUnused();
-    ASSERT_TRUE(first.expired());
-
-    auto again = assets().Load<AudioClip>(path);
+    auto again = LoadedAgainAfterRelease(std::move(clip));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->samples(), static_cast<int64_t>(samples.size()));
     EXPECT_EQ(again->data(), samples) << "bit for bit";
