@@ -58,7 +58,8 @@ std::shared_ptr<Texture2D> DeferredSvgTexture(std::shared_ptr<const std::string>
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(surface);
   };
-  auto texture = std::make_shared<Texture2D>(size.width, size.height, std::move(fill));
+  auto texture = std::make_shared<Texture2D>(size.width, size.height, fill);
+  texture->SetRemake(std::move(fill));
   texture->SetSvgSource(std::move(svg));
   return texture;
 }

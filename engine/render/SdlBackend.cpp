@@ -447,7 +447,10 @@ void SdlBackend::Upload(const Texture& texture, int scaleExponent, DeviceTexture
                " texture (" + SDL_GetError() + ")");
     }
   }
-  if (device.texture) SDL_UpdateTexture(device.texture, nullptr, pixels, pitch);
+  if (device.texture) {
+    SDL_UpdateTexture(device.texture, nullptr, pixels, pitch);
+    texture.ReleasePixelsIfRemakable();  // the device copy is the one drawn now
+  }
 }
 
 void SdlBackend::Present() { SDL_RenderPresent(renderer_); }

@@ -34,7 +34,14 @@ void Texture::RunFill() const {
   fill(pixels_);
 }
 
+void Texture::ReleasePixelsIfRemakable() const {
+  if (!remake_ || fill_) return;
+  std::vector<uint8_t>().swap(pixels_);
+  fill_ = remake_;
+}
+
 void Texture::Reshape(int width, int height, TextureFormat format) {
+  ForgetRemake();
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   format_ = format;
@@ -44,6 +51,7 @@ void Texture::Reshape(int width, int height, TextureFormat format) {
 }
 
 void Texture::MarkContentChanged(const TexelRect& region) {
+  ForgetRemake();
   ++contentVersion_;
   recentChanges_[contentVersion_ % kTrackedChanges] = region;
 }

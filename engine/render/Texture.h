@@ -89,6 +89,15 @@ class Texture : public Asset {
   // size it is drawn); null for every other texture.
   const std::shared_ptr<const std::string>& svgSource() const { return svgSource_; }
   void SetSvgSource(std::shared_ptr<const std::string> source) { svgSource_ = std::move(source); }
+  // A picture made from a source (a text, an SVG) can say how to make its pixels again: the
+  // renderer then lets go of them once it holds its own copy (ReleasePixelsIfRemakable), and
+  // the next read makes them again, the same. A write makes the pixels the code's own and
+  // forgets the way back.
+  void SetRemake(PixelFill remake) { remake_ = std::move(remake); }
+  // For the renderer, once it has uploaded the pixels: drops them if they can be made again.
+  void ReleasePixelsIfRemakable() const;
+  // False while the pixels wait to be made (deferred, or released and made again when read).
+  bool pixelsInMemory() const { return !fill_; }
   // Expires when this texture is destroyed; renderer caches key on it so a reused address is
   // never mistaken for the old texture.
   std::weak_ptr<const void> lifetimeToken() const { return lifetime_; }
@@ -98,8 +107,15 @@ class Texture : public Asset {
   Texture(const Texture& other);
   Texture& operator=(const Texture&) = delete;
 
-  std::span<uint8_t> MutablePixels() { return Pixels(); }
+  std::span<uint8_t> MutablePixels() {
+    ForgetRemake();
+    return Pixels();
+  }
   void MarkContentChanged() { MarkContentChanged(TexelRect{0, 0, width_, height_}); }
+  // The pixels are being written: they can no longer be made again.
+  void ForgetRemake() {
+    if (remake_) [[unlikely]] remake_ = nullptr;
+  }
   void MarkContentChanged(const TexelRect& region);
   // Writes one pixel, keeping only the channels the format holds. No bounds check.
   void StorePixel(int x, int y, const Color& color);
@@ -121,6 +137,7 @@ class Texture : public Asset {
   TextureFormat format_ = TextureFormat::RGBA32;
   mutable std::vector<uint8_t> pixels_;
   mutable PixelFill fill_;  // set until the deferred pixels are made
+  PixelFill remake_;        // how to make the pixels again, while no write changed them
   uint64_t contentVersion_ = 1;
   std::array<TexelRect, kTrackedChanges> recentChanges_{};  // the change to version v at v % kTrackedChanges
   std::shared_ptr<const std::string> svgSource_;

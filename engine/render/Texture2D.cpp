@@ -54,6 +54,7 @@ void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
 }
 
 void Texture2D::Edited(const TexelRect& region) {
+  ForgetRemake();
   pendingChanges_ = true;
   pendingRegion_ = pendingRegion_.Union(region);
   // The pixels no longer are the SVG's picture, so it must not be rasterised again.
