@@ -1,5 +1,7 @@
 #include "engine/audio/AudioModule.h"
 
+#include <SDL2/SDL_thread.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -22,7 +24,13 @@ namespace {
 }  // namespace
 
 AudioModule::AudioModule(const TimeState& time, bool useDevice) : vibrator(time), time_(time) {
-  if (useDevice) opening_ = std::async(std::launch::async, [] { return SdlAudioDevice::Open(); });
+  if (!useDevice) return;
+  opening_ = std::async(std::launch::async, [] {
+    SdlAudioDevice::Opened opened = SdlAudioDevice::Open();
+    // SDL frees its per-thread state (the error text, for one) only on threads it made itself.
+    SDL_TLSCleanup();
+    return opened;
+  });
 }
 
 AudioModule::~AudioModule() { Device(); }
