@@ -172,4 +172,22 @@ void ScreenGeometry::AddClippedTriangle(const Rect& area, const DrawVertex& a, c
   for (int fan = 1; fan + 1 < count; ++fan) indices.insert(indices.end(), {base, base + fan, base + fan + 1});
 }
 
+Rect ScreenGeometry::PositionBounds() const {
+  Vector2 low(1e30f, 1e30f), high(-1e30f, -1e30f);
+  for (const DrawVertex& vertex : vertices) {
+    low = Vector2::Min(low, Vector2(vertex.position));
+    high = Vector2::Max(high, Vector2(vertex.position));
+  }
+  return Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+}
+
+Rect ScreenGeometry::UvBounds() const {
+  Vector2 low(1e30f, 1e30f), high(-1e30f, -1e30f);
+  for (const DrawVertex& vertex : vertices) {
+    low = Vector2::Min(low, vertex.uv);
+    high = Vector2::Max(high, vertex.uv);
+  }
+  return Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+}
+
 }  // namespace engine

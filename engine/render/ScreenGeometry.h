@@ -30,6 +30,10 @@ struct ScreenGeometry {
   // affine on the screen, so the pieces cover the pixels the whole triangle covers inside `area`,
   // with the same values; the rasteriser is never handed a triangle far larger than the screen.
   void ClipTo(const Rect& area);
+  // The smallest rectangle holding the vertices' screen positions (x, y), and the one holding
+  // their texture coordinates.
+  Rect PositionBounds() const;
+  Rect UvBounds() const;
 
  private:
   void AddPerspectiveTriangle(const CameraView& view, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);

@@ -274,43 +274,26 @@ bool SdlBackend::PlaceOnScreen(const DrawCommand& command, const DrawList& list,
   if (command.state.clip && !Intersect(clipArea, *command.state.clip, clipArea)) return false;
   clip = ClipRect{true, InDamage(ToSdl(clipArea))};
   screen_.Project(command, list, view);
-  Vector2 low(1e30f, 1e30f), high(-1e30f, -1e30f);
-  for (const DrawVertex& vertex : screen_.vertices) {
-    low = Vector2::Min(low, Vector2(vertex.position));
-    high = Vector2::Max(high, Vector2(vertex.position));
-  }
-  if (high.x < clipArea.xMin() || low.x > clipArea.xMax() || high.y < clipArea.yMin() || low.y > clipArea.yMax()) {
+  const Rect projected = screen_.PositionBounds();
+  if (projected.xMax() < clipArea.xMin() || projected.xMin() > clipArea.xMax() || projected.yMax() < clipArea.yMin() ||
+      projected.yMin() > clipArea.yMax()) {
     return false;
   }
   screen_.ClipTo(Rect::MinMaxRect(clipArea.xMin() - kGuardBand, clipArea.yMin() - kGuardBand,
                                   clipArea.xMax() + kGuardBand, clipArea.yMax() + kGuardBand));
+  placed_ = screen_.PositionBounds();
   return !screen_.indices.empty();
-}
-
-bool SdlBackend::MeetsDamage() const {
-  Vector2 low(1e30f, 1e30f), high(-1e30f, -1e30f);
-  for (const DrawVertex& vertex : screen_.vertices) {
-    low = Vector2::Min(low, Vector2(vertex.position));
-    high = Vector2::Max(high, Vector2(vertex.position));
-  }
-  return damageOnScreen_.Overlaps(Rect::MinMaxRect(low.x, low.y, high.x, high.y));
 }
 
 float SdlBackend::DrawnScale(const Texture& texture) const {
   if (!texture.svgSource()) return 0.0f;
-  Vector2 low(1e30f, 1e30f), high(-1e30f, -1e30f), uvLow(1e30f, 1e30f), uvHigh(-1e30f, -1e30f);
-  for (const DrawVertex& vertex : screen_.vertices) {
-    low = Vector2::Min(low, Vector2(vertex.position));
-    high = Vector2::Max(high, Vector2(vertex.position));
-    uvLow = Vector2::Min(uvLow, vertex.uv);
-    uvHigh = Vector2::Max(uvHigh, vertex.uv);
-  }
+  const Rect uv = screen_.UvBounds();
   float scaleX = expectedScale_;
   float scaleY = expectedScale_;
   if (renderer_) SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-  const Vector2 texels((uvHigh.x - uvLow.x) * texture.width(), (uvHigh.y - uvLow.y) * texture.height());
+  const Vector2 texels(uv.width * texture.width(), uv.height * texture.height());
   if (texels.x <= 0.0f || texels.y <= 0.0f) return 0.0f;
-  return std::max((high.x - low.x) * scaleX / texels.x, (high.y - low.y) * scaleY / texels.y);
+  return std::max(placed_.width * scaleX / texels.x, placed_.height * scaleY / texels.y);
 }
 
 void SdlBackend::RasterizeAhead(const FrameView& frame, const std::vector<const DrawCommand*>& world,
@@ -347,7 +330,7 @@ void SdlBackend::Add(const DrawCommand& command, const DrawList& list, const Cam
   }
   // Outside a damaged frame's redrawn part there is nothing to draw (its texture stays in use).
   if (clip.rect.w <= 0 || clip.rect.h <= 0) return;
-  if (damage_ && !MeetsDamage()) return;
+  if (damage_ && !damageOnScreen_.Overlaps(placed_)) return;
   if (texture != batchTexture_ || !(clip == batchClip_)) Flush();
   batchTexture_ = texture;
   batchClip_ = clip;

@@ -86,10 +86,9 @@ class SdlBackend final : public RenderBackend {
   void RasterizeAhead(const FrameView& frame, const std::vector<const DrawCommand*>& world,
                       const std::vector<const DrawCommand*>& screen);
   // Projects the command as `view` sees it (null: in screen space) into screen_, cut at the guard
-  // band, and gives its clip; false when nothing of it is in the area it may draw into.
+  // band, with its bounds in placed_, and gives its clip; false when nothing of it is in the area
+  // it may draw into.
   bool PlaceOnScreen(const DrawCommand& command, const DrawList& list, const CameraView* view, ClipRect& clip);
-  // Whether the command placed on the screen reaches the damaged part of the frame.
-  bool MeetsDamage() const;
   // Output pixels a texel of the SVG `texture` covers as screen_ draws it (0: not an SVG).
   float DrawnScale(const Texture& texture) const;
   // Appends the command, as `view` sees it (null: in screen space), to the batch (flushing when
@@ -116,6 +115,7 @@ class SdlBackend final : public RenderBackend {
   TextureCache<DeviceTexture> textures_;
   std::vector<uint8_t> staging_;
   ScreenGeometry screen_;  // the command being added, on the screen
+  Rect placed_;            // screen_'s bounds (screen pixels, bottom-left origin)
   std::vector<SDL_Vertex> batchVertices_;
   std::vector<int> batchIndices_;
   SDL_Texture* batchTexture_ = nullptr;
